@@ -102,6 +102,8 @@ class KpfReader : public KpfFields {
     if constexpr (requires { value.kpfInFields(filer_); }) {
       const Gzad::ErrorStatus status = value.kpfInFields(filer_);
       Fail(status);
+    } else if constexpr (requires { value.kpfIn(filer_); }) {
+      Fail(value.kpfIn(filer_));
     } else if constexpr (std::is_enum_v<T>) {
       FieldAs<std::underlying_type_t<T>>(value);
     } else {
@@ -156,6 +158,8 @@ class KpfWriter : public KpfFields {
     if constexpr (requires { value.kpfOutFields(filer_); }) {
       const Gzad::ErrorStatus status = value.kpfOutFields(filer_);
       Fail(status);
+    } else if constexpr (requires { value.kpfOut(filer_); }) {
+      Fail(value.kpfOut(filer_));
     } else if constexpr (std::is_enum_v<T>) {
       FieldAs<std::underlying_type_t<T>>(value);
     } else {

@@ -53,3 +53,4 @@ Opened<T> StoreAt(GzDbDictionary& dictionary, std::wstring_view key, std::unique
 
 // May be null.
 inline GzDbDatabase* WorkingDatabase() { return gzdbHostApplicationServices()->workingDatabase(); }
+inline GzDbDatabase* OrWorkingDatabase(GzDbDatabase* database) { return database ? database : WorkingDatabase(); }

@@ -28,6 +28,7 @@ enum Call : std::uint32_t {
   kErase = 1 << 4,       // Erasing an object.
   kWrite = 1 << 5,       // A step in writing the drawing file.
   kLoadModule = 1 << 6,  // Loading a product module by name.
+  kConvert = 1 << 7,     // Converting a length to another unit.
   kAnyCall = ~0u,
 };
 

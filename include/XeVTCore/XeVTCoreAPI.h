@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Tessary/GzDbObjectId.h"
+
+namespace XeVTCoreAPI {
+
+// A line type that the drawing is sure to have. A null database means the working one; without any, null.
+GZ_API GzDbObjectId GetAnyLinetypeId(GzDbDatabase* database = nullptr);
+
+// The destination's line type with the name that `linetype` has in the source. Nothing is copied. False, with the
+// result left alone, when either drawing has no such line type.
+GZ_API bool GetEqualLinetypeId(GzDbDatabase* source, GzDbObjectId linetype, GzDbDatabase* destination,
+                               GzDbObjectId& result);
+
+}  // namespace XeVTCoreAPI
