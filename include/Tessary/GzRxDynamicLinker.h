@@ -11,6 +11,18 @@ namespace GzRx {
 enum AppMsgCode : std::int32_t {
   kStartUp = 1,
   kUnload = 2,
+  kLoadKpf = 3,
+  kUnloadKpf = 4,
+  kInvokeSubr = 5,  // A script function of the module is being called.
+  kCfg = 6,
+  kEnd = 7,
+  kQuit = 8,
+  kSave = 9,
+  kDependency = 10,
+  kNoDependency = 11,
+  kPreQuit = 13,
+  kInitDialog = 14,
+  kEndDialog = 15,
 };
 
 enum AppRetCode : std::int32_t {

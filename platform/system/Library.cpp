@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <vector>
+#include <cstdint>
+#include <map>
 
 #include "platform/host/Host.h"
 #include "platform/host/Probes.h"
@@ -11,11 +11,11 @@
 
 namespace {
 
-// One element for each load that has not been given back, oldest first.
-std::vector<HMODULE> loads;
+// How many loads of each library have not been given back.
+std::map<HMODULE, std::int64_t> loads;
 
 void FreeAll() {
-  while (!loads.empty()) FreeLibrary(loads.back());
+  while (!loads.empty()) FreeLibrary(loads.begin()->first);
 }
 
 const stand_in::Component kLibraries(nullptr, FreeAll);
@@ -28,7 +28,7 @@ HMODULE LoadLibraryW(const wchar_t* file) {
   const std::filesystem::path path = stand_in::FindModuleFile(stand_in::NativePath(file));
   if (path.empty()) return nullptr;
   const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
-  if (library) loads.push_back(library);
+  if (library) ++loads[library];
   return library;
 }
 
@@ -42,11 +42,11 @@ FARPROC GetProcAddress(HMODULE library, const char* name) {
 
 bool FreeLibrary(HMODULE library) {
   probes::Trace("FreeLibrary");
-  const auto load = std::ranges::find(loads, library);
+  const auto load = loads.find(library);
   if (load == loads.end()) {
     probes::ReportMisuse("FreeLibrary of a library that is not loaded");
     return false;
   }
-  loads.erase(load);
+  if (--load->second == 0) loads.erase(load);
   return dlclose(library) == 0;
 }
