@@ -44,6 +44,9 @@ class GZ_API GzDbDatabase {
   GzDbObjectId continuousLinetypeId() const;
   GzDbObjectId standardTextStyleId() const;
   GzDbObjectId currentDimStyleId() const;
+  // The root dictionary's entry of that key; null in a new drawing.
+  static constexpr std::wstring_view kCurrentMaterial = L"CURRENT_MATERIAL";
+  GzDbObjectId currentMaterialId() const;
 
   // Every object that is not erased, in the order of storing.
   std::vector<GzDbObjectId> objectIds() const;

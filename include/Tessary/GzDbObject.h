@@ -7,6 +7,7 @@
 #include "Tessary/GzDbObjectId.h"
 #include "Tessary/GzRxObject.h"
 
+class GzDbIdMapping;
 class GzDbKpfFiler;
 class GzDbLqfFiler;
 class GzDbObject;
@@ -100,11 +101,18 @@ class GZ_API GzDbObject : public GzRxObject {
   Gzad::ErrorStatus copyFrom(const GzDbObject& source);
   // A new object of the same class after copyFrom, which the caller owns; null on failure.
   GzDbObject* clone() const;
+  // Stores a clone in the owner, which is open for write: an entity in a block, anything else in a dictionary under the
+  // key that it has now. The clone is entered in the mapping and left open for the caller; on failure it is null. Its
+  // references are still those of the source: gzdbDeepCloneObjects does the whole job.
+  Gzad::ErrorStatus deepClone(GzDbObject* owner, GzDbObject*& clone, GzDbIdMapping& mapping,
+                              bool isPrimary = true) const;
 
   // Hooks. A failure of subOpen or subErase refuses the operation; subClose runs while the object is still open.
   virtual Gzad::ErrorStatus subOpen(GzDb::OpenMode mode);
   virtual Gzad::ErrorStatus subClose();
   virtual Gzad::ErrorStatus subErase(bool erasing);
+  virtual Gzad::ErrorStatus subDeepClone(GzDbObject* owner, GzDbObject*& clone, GzDbIdMapping& mapping,
+                                         bool isPrimary) const;
 
   // This level files a 16-bit version in the drawing format, and nothing in the interchange format.
   virtual Gzad::ErrorStatus kpfInFields(GzDbKpfFiler* filer);

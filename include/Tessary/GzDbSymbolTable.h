@@ -69,6 +69,8 @@ class GZ_API GzDbTextStyleTableRecord : public GzDbSymbolTableRecord {
 
   const wchar_t* font() const { return font_.c_str(); }
   void setFont(std::wstring_view font);
+  // The font is a file of shapes, not of letters: its name ends in ".shp".
+  bool isShapeFile() const { return font_.ends_with(L".shp"); }
 
   Gzad::ErrorStatus kpfInFields(GzDbKpfFiler* filer) override;
   Gzad::ErrorStatus kpfOutFields(GzDbKpfFiler* filer) const override;

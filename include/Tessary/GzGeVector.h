@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "Tessary/Gzad.h"
 
@@ -19,12 +20,22 @@ struct GzGeContext {
 struct GzGeVector2d {
   double x = 0, y = 0;
 
+  double length() const { return std::hypot(x, y); }
+  double dotProduct(const GzGeVector2d& v) const { return x * v.x + y * v.y; }
+  // Turned a quarter turn counter-clockwise; the length stays.
+  GzGeVector2d perpVector() const { return {-y, x}; }
+
+  GzGeVector2d operator*(double factor) const { return {x * factor, y * factor}; }
   friend bool operator==(const GzGeVector2d&, const GzGeVector2d&) = default;
 };
 
 struct GzGePoint2d {
   double x = 0, y = 0;
 
+  double distanceTo(const GzGePoint2d& p) const { return (*this - p).length(); }
+
+  GzGePoint2d operator+(const GzGeVector2d& v) const { return {x + v.x, y + v.y}; }
+  GzGeVector2d operator-(const GzGePoint2d& p) const { return {x - p.x, y - p.y}; }
   friend bool operator==(const GzGePoint2d&, const GzGePoint2d&) = default;
 };
 
@@ -80,3 +91,17 @@ struct GZ_API GzGePoint3d {
   GzGePoint3d& operator+=(const GzGeVector3d& v) { return *this = *this + v; }
   friend bool operator==(const GzGePoint3d&, const GzGePoint3d&) = default;
 };
+
+using GzGePoint2dArray = std::vector<GzGePoint2d>;
+using GzGePoint3dArray = std::vector<GzGePoint3d>;
+
+// Between space and the XY plane.
+inline GzGePoint2d gzgeTo2d(const GzGePoint3d& p) { return {p.x, p.y}; }
+inline GzGeVector2d gzgeTo2d(const GzGeVector3d& v) { return {v.x, v.y}; }
+inline GzGePoint3d gzgeTo3d(const GzGePoint2d& p, double z = 0) { return {p.x, p.y, z}; }
+inline GzGeVector3d gzgeTo3d(const GzGeVector2d& v) { return {v.x, v.y, 0}; }
+
+inline GzGePoint2d gzgeMidpoint(const GzGePoint2d& a, const GzGePoint2d& b) { return a + (b - a) * 0.5; }
+inline GzGePoint3d gzgeMidpoint(const GzGePoint3d& a, const GzGePoint3d& b) { return a + (b - a) * 0.5; }
+// The X axis turned by the angle about Z.
+inline GzGeVector3d gzgeDirection(double angle) { return {std::cos(angle), std::sin(angle), 0}; }
