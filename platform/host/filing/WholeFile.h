@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "Tessary/Gzad.h"
+
+namespace stand_in {
+
+// Only regular files are read, so a pipe or a device cannot make the caller wait.
+GZ_API Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
+
+// Writes a temporary file beside the target, syncs it and renames it: whatever happens, the file is the old or the new.
+GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file,
+                                          std::initializer_list<std::string_view> pieces);
+
+}  // namespace stand_in

@@ -1,0 +1,109 @@
+#include "platform/host/runtime/DynamicLinker.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "EkCommon/Text.h"
+#include "platform/host/Host.h"
+#include "platform/host/PlatformClass.h"
+#include "platform/host/runtime/ClassRecords.h"
+
+GZ_DEFINE_CLASS(GzRxDynamicLinker, GzRxObject);
+
+GzRxDynamicLinker* gzrxDynamicLinker() { return GzRxDynamicLinker::cast(gzrxSysRegistry()->at(GzRx::kDynamicLinker)); }
+
+namespace stand_in {
+namespace {
+
+std::wstring_view BaseName(std::wstring_view file) { return file.substr(file.rfind(L'/') + 1); }
+
+auto Named(std::wstring_view file) {
+  return [name = BaseName(file)](const auto& module) { return ek_text::EqualIgnoringCase(module.name, name); };
+}
+
+template <class Function>
+Function* Export(void* library, const char* name) {
+  return reinterpret_cast<Function*>(FindOwnSymbol(library, name));
+}
+
+}  // namespace
+
+DynamicLinker& DynamicLinker::Instance() {
+  static DynamicLinker instance;
+  return instance;
+}
+
+bool DynamicLinker::loadModule(std::wstring_view file) {
+  if (isLoaded(file)) return true;
+  const std::filesystem::path path = FindModuleFile(ek_text::ToUtf8(file));
+  if (path.empty()) return Fail(file, "no such module");
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) return Fail(file, dlerror());
+
+  auto* entryPoint = Export<decltype(gzrxEntryPoint)>(library, "gzrxEntryPoint");
+  auto* version = Export<decltype(gzrxGetApiVersion)>(library, "gzrxGetApiVersion");
+  if (entryPoint && version && version() == GzRx::kApiVersion) {
+    return Start({std::wstring(BaseName(file)), library, entryPoint}, file);
+  }
+  dlclose(library);
+  return Fail(file, entryPoint ? "the module is built for another interface version" : "the module has no entry point");
+}
+
+bool DynamicLinker::Start(Module module, std::wstring_view file) {
+  // Listed before it starts, so that modules which load each other come to an end.
+  const auto entry = modules_.insert(modules_.end(), std::move(module));
+  const std::size_t classes = ClassRecords::Instance().Count();
+  const bool started = entry->entryPoint(GzRx::kStartUp, &*entry) == GzRx::kSuccess;
+  entry->hasClasses = ClassRecords::Instance().Count() != classes;
+  if (!started) {
+    Unload(entry);
+    return Fail(file, "the module did not start");
+  }
+  modules_.splice(modules_.end(), modules_, entry);
+  return true;
+}
+
+bool DynamicLinker::unloadModule(std::wstring_view file) {
+  const auto module = Find(file);
+  if (module == modules_.end()) return false;
+  Unload(module);
+  return true;
+}
+
+bool DynamicLinker::isLoaded(std::wstring_view file) const { return std::ranges::any_of(modules_, Named(file)); }
+
+GzRx::AppRetCode DynamicLinker::sendMessage(std::wstring_view file, GzRx::AppMsgCode message) {
+  const auto module = Find(file);
+  return module == modules_.end() ? GzRx::kFailure : module->entryPoint(message, &*module);
+}
+
+void DynamicLinker::UnloadAll() {
+  while (!modules_.empty()) Unload(std::prev(modules_.end()));
+}
+
+void DynamicLinker::ReleaseRetained() {
+  for (void* library : std::exchange(retained_, {})) dlclose(library);
+}
+
+DynamicLinker::Modules::iterator DynamicLinker::Find(std::wstring_view file) {
+  return std::ranges::find_if(modules_, Named(file));
+}
+
+bool DynamicLinker::Fail(std::wstring_view file, const std::string& reason) {
+  lastError_ = ek_text::ToUtf8(file) + ": " + reason;
+  return false;
+}
+
+void DynamicLinker::Unload(Modules::iterator module) {
+  module->entryPoint(GzRx::kUnload, &*module);
+  if (module->hasClasses) {
+    retained_.push_back(module->library);
+  } else {
+    dlclose(module->library);
+  }
+  modules_.erase(module);
+}
+
+}  // namespace stand_in

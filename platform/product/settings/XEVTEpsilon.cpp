@@ -1,0 +1,6 @@
+#include "XEVTAppSet/XEVTEpsilon.h"
+
+const XEVTEpsilon& XEVT_EPSILON() {
+  static constexpr XEVTEpsilon kTolerances;
+  return kTolerances;
+}
