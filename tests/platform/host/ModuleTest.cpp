@@ -1,0 +1,111 @@
+#include <fstream>
+
+#include "EkCommon/ClassRegistration.h"
+#include "EkCommon/Text.h"
+#include "Tessary/GzRxDynamicLinker.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/KpfStream.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Modules : public HostTest {
+ protected:
+  static Stream NoteData(std::int32_t version, GzDbObjectId link) {
+    return {std::int16_t{1}, version, L"Ø 12", HardPointer{link}};
+  }
+
+  // In another process, which alone has loaded the module: a note that names and observes the object stored before it.
+  void SaveNoteElsewhere(std::wstring_view module, std::int32_t version) {
+    ChildProcess writer([&] {
+      LoadModule(module);
+      const GzDbObjectId target = Store(L"target", std::make_unique<GzDbObject>());
+      std::unique_ptr<GzDbObject> note(GzDbObject::cast(ek_class::Find(L"TestNote")->create()));
+      const bool filled = Read(NoteData(version, target), *note) == Gzad::eOk;
+      const GzDbObjectId id = Store(L"note", std::move(note));
+      Opened<GzDbObject>(target, GzDb::kForWrite)->addPersistentReactor(id);
+      return filled && Drawing().saveAs(file_) == Gzad::eOk;
+    });
+    ASSERT_TRUE(writer.Succeeded());
+  }
+
+  void ExpectNote(std::int32_t version) {
+    std::unique_ptr<GzDbDatabase> drawing;
+    ASSERT_EQ(GzDbDatabase::load(file_, drawing), Gzad::eOk);
+    const Opened<GzDbObject> note(Entry(*drawing, L"note"), GzDb::kForRead);
+    const Opened<GzDbObject> target(Entry(*drawing, L"target"), GzDb::kForRead);
+    ASSERT_TRUE(note && target && target->reactors());
+    EXPECT_EQ(Written(*note), NoteData(version, target->objectId()));
+    EXPECT_THAT(*target->reactors(), ElementsAre(GzDbReactorEntry{.persistent = note->objectId()}));
+  }
+
+  // Loads the file with the note as a proxy, changes the drawing around it and saves it again.
+  void ResaveWithProxy() {
+    std::unique_ptr<GzDbDatabase> drawing;
+    ASSERT_EQ(GzDbDatabase::load(file_, drawing), Gzad::eOk);
+    EXPECT_EQ(Opened<GzDbProxyObject>(Entry(*drawing, L"note"), GzDb::kForRead)->originalClassName(), L"TestNote");
+    StoreAt(*Opened<GzDbDictionary>(drawing->namedObjectsDictionaryId(), GzDb::kForWrite), L"later",
+            std::make_unique<GzDbObject>());
+    ASSERT_EQ(drawing->saveAs(file_), Gzad::eOk);
+  }
+
+  static GzDbObjectId Entry(const GzDbDatabase& drawing, std::wstring_view key) {
+    GzDbObjectId id;
+    Opened<GzDbDictionary>(drawing.namedObjectsDictionaryId(), GzDb::kForRead)->getAt(key, id);
+    return id;
+  }
+
+  const std::filesystem::path file_ = Scratch() / "note.drawing";
+};
+
+TEST_F(Modules, AModuleIsFoundInAnyLetterCaseAndRunsItsHooksInOrderOnce) {
+  EXPECT_THAT(TraceOf([] {
+                LoadModule(L"testnotes.KEM");
+                LoadModule(L"TestNotes.kem");
+              }),
+              ElementsAre("RegisterModule", "RegisterObj TEST_NOTE 9000", "LoadModules", "RegisterClasses",
+                          "newGzRxClass TestNote", "RegisterClassServants", "RegisterServices"));
+  EXPECT_STREQ(ek_class::Find(L"TestNote")->parent()->name(), L"XevtObject");
+
+  const std::unique_ptr<GzRxObject> survivor(ek_class::Find(L"TestNote")->create());
+  EXPECT_THAT(TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"TESTNOTES.kem")); }),
+              ElementsAre("UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"));
+  EXPECT_EQ(ek_class::Find(L"TestNote"), nullptr);
+  EXPECT_TRUE(survivor->isKindOf(GzDbObject::desc()));
+}
+
+TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
+  std::ofstream(Scratch() / "Text.kem") << "no library";
+  const std::pair<std::string, const char*> cases[] = {
+      {"Missing.kem", "no such module"},
+      {"TestNoEntry.kem", "no entry point"},
+      {"TestOtherVersion.kem", "another interface version"},
+      {Scratch() / "Text.kem", "file too short"},
+  };
+  GzRxDynamicLinker& linker = *gzrxDynamicLinker();
+  for (const auto& [file, reason] : cases) {
+    EXPECT_FALSE(linker.loadModule(ek_text::FromUtf8(file)));
+    EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
+    EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::EndsWith(reason)));
+  }
+}
+
+TEST_F(Modules, AnObjectSurvivesProcessesWithAndWithoutItsModule) {
+  SaveNoteElsewhere(L"TestNotes.kem", 1);
+  ResaveWithProxy();
+  LoadModule(L"TestNotes.kem");
+  ExpectNote(1);
+}
+
+TEST_F(Modules, AnObjectOfANewerVersionSurvivesAnOlderModule) {
+  SaveNoteElsewhere(L"TestNotesNewer.kem", 2);
+  LoadModule(L"TestNotes.kem");
+  ResaveWithProxy();
+  gzrxDynamicLinker()->unloadModule(L"TestNotes.kem");
+  LoadModule(L"TestNotesNewer.kem");
+  ExpectNote(2);
+}
+
+}  // namespace
