@@ -52,6 +52,14 @@ class GZ_API GzRxDynamicLinker : public GzRxObject {
   virtual GzRx::AppRetCode sendMessage(std::wstring_view file, GzRx::AppMsgCode message) = 0;
   // Why the last loadModule failed: one line of UTF-8 that names the file.
   virtual const std::string& lastError() const = 0;
+
+  // What a module declares of itself: that the host may unload it, and that it works with several open drawings at
+  // once. False when the packet is not that of a loaded module.
+  virtual bool unlockApplication(void* packet) = 0;
+  virtual bool registerMultiDrawingAware(void* packet) = 0;
+  // False when the module is not loaded.
+  virtual bool isUnlocked(std::wstring_view file) const = 0;
+  virtual bool isMultiDrawingAware(std::wstring_view file) const = 0;
 };
 
 // The system registry's entry "DynamicLinker"; null when that is missing.

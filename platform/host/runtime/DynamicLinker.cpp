@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "EkCommon/ScopeExit.h"
 #include "EkCommon/Text.h"
 #include "platform/host/Host.h"
 #include "platform/host/PlatformClass.h"
+#include "platform/host/commands/ScriptFunctions.h"
 #include "platform/host/runtime/ClassRecords.h"
 
 GZ_DEFINE_CLASS(GzRxDynamicLinker, GzRxObject);
@@ -55,7 +57,7 @@ bool DynamicLinker::Start(Module module, std::wstring_view file) {
   // Listed before it starts, so that modules which load each other come to an end.
   const auto entry = modules_.insert(modules_.end(), std::move(module));
   const std::size_t classes = ClassRecords::Instance().Count();
-  const bool started = entry->entryPoint(GzRx::kStartUp, &*entry) == GzRx::kSuccess;
+  const bool started = Send(*entry, GzRx::kStartUp) == GzRx::kSuccess;
   entry->hasClasses = ClassRecords::Instance().Count() != classes;
   if (!started) {
     Unload(entry);
@@ -76,7 +78,7 @@ bool DynamicLinker::isLoaded(std::wstring_view file) const { return std::ranges:
 
 GzRx::AppRetCode DynamicLinker::sendMessage(std::wstring_view file, GzRx::AppMsgCode message) {
   const auto module = Find(file);
-  return module == modules_.end() ? GzRx::kFailure : module->entryPoint(message, &*module);
+  return module == modules_.end() ? GzRx::kFailure : Send(*module, message);
 }
 
 void DynamicLinker::UnloadAll() {
@@ -97,13 +99,31 @@ bool DynamicLinker::Fail(std::wstring_view file, const std::string& reason) {
 }
 
 void DynamicLinker::Unload(Modules::iterator module) {
-  module->entryPoint(GzRx::kUnload, &*module);
+  Send(*module, GzRx::kUnload);
+  ForgetScriptFunctions(module->name);
   if (module->hasClasses) {
     retained_.push_back(module->library);
   } else {
     dlclose(module->library);
   }
   modules_.erase(module);
+}
+
+GzRx::AppRetCode DynamicLinker::Send(Module& module, GzRx::AppMsgCode message) {
+  const ScopeExit restore([this, outer = std::exchange(receiver_, module.name)] { receiver_ = outer; });
+  return module.entryPoint(message, &module);
+}
+
+bool DynamicLinker::Declare(void* packet, bool Module::*trait) {
+  const auto module = std::ranges::find(modules_, packet, [](Module& each) -> void* { return &each; });
+  if (module == modules_.end()) return false;
+  (*module).*trait = true;
+  return true;
+}
+
+bool DynamicLinker::HasDeclared(std::wstring_view file, bool Module::*trait) const {
+  const auto module = std::ranges::find_if(modules_, Named(file));
+  return module != modules_.end() && (*module).*trait;
 }
 
 }  // namespace stand_in

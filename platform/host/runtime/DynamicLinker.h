@@ -18,6 +18,15 @@ class DynamicLinker final : public GzRxDynamicLinker {
   bool isLoaded(std::wstring_view file) const override;
   GzRx::AppRetCode sendMessage(std::wstring_view file, GzRx::AppMsgCode message) override;
   const std::string& lastError() const override { return lastError_; }
+  bool unlockApplication(void* packet) override { return Declare(packet, &Module::unlocked); }
+  bool registerMultiDrawingAware(void* packet) override { return Declare(packet, &Module::multiDrawingAware); }
+  bool isUnlocked(std::wstring_view file) const override { return HasDeclared(file, &Module::unlocked); }
+  bool isMultiDrawingAware(std::wstring_view file) const override {
+    return HasDeclared(file, &Module::multiDrawingAware);
+  }
+
+  // The name of the module that is handling a message; empty outside a message.
+  const std::wstring& Receiver() const { return receiver_; }
 
   // Sends kUnload to every module, in the reverse of the order in which their start-ups ended.
   void UnloadAll();
@@ -32,6 +41,8 @@ class DynamicLinker final : public GzRxDynamicLinker {
     decltype(&gzrxEntryPoint) entryPoint = nullptr;
     // Objects of its classes may outlive the unload message, and need their code.
     bool hasClasses = false;
+    bool unlocked = false;
+    bool multiDrawingAware = false;
   };
   using Modules = std::list<Module>;
 
@@ -39,8 +50,12 @@ class DynamicLinker final : public GzRxDynamicLinker {
   bool Fail(std::wstring_view file, const std::string& reason);
   bool Start(Module module, std::wstring_view file);
   void Unload(Modules::iterator module);
+  GzRx::AppRetCode Send(Module& module, GzRx::AppMsgCode message);
+  bool Declare(void* packet, bool Module::*trait);
+  bool HasDeclared(std::wstring_view file, bool Module::*trait) const;
 
   Modules modules_;
+  std::wstring receiver_;
   std::vector<void*> retained_;
   std::string lastError_;
 };
