@@ -73,4 +73,32 @@ inline std::wstring FromUtf8(std::string_view bytes) {
   return text;
 }
 
+// What lies beyond the last character becomes U+FFFD. Half a surrogate pair passes unchanged, here and back.
+inline std::u16string ToUtf16(std::wstring_view text) {
+  std::u16string units;
+  for (const wchar_t unit : text) {
+    const auto c = static_cast<char32_t>(unit);
+    if (c > 0xFFFF && IsCharacter(c)) {
+      units += static_cast<char16_t>(0xD800 | (c - 0x10000) >> 10);
+      units += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(c > 0xFFFF ? kReplacement : c);
+    }
+  }
+  return units;
+}
+
+// Reads up to the first zero, if there is one.
+inline std::wstring FromUtf16(std::u16string_view units) {
+  std::wstring text;
+  for (std::size_t at = 0; at < units.size() && units[at] != 0; ++at) {
+    char32_t c = units[at];
+    if ((c & 0xFC00) == 0xD800 && at + 1 < units.size() && (units[at + 1] & 0xFC00) == 0xDC00) {
+      c = 0x10000 + ((c & 0x3FF) << 10 | (units[++at] & 0x3FF));
+    }
+    text += static_cast<wchar_t>(c);
+  }
+  return text;
+}
+
 }  // namespace ek_text

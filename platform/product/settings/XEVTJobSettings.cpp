@@ -1,7 +1,9 @@
 #include "XEVTAppSet/XEVTJobSettings.h"
 
+#include <optional>
 #include <set>
 
+#include "XEVTAppSet/XEVTSteelJobSettings.h"
 #include "platform/host/Host.h"
 #include "platform/product/settings/Job.h"
 
@@ -12,6 +14,7 @@ struct Job {
   std::set<XEVTCONTEXT_TYPE> removed;
   XEVTReinfJobSettings reinforcement;
   XEVTFormworkJobSettings formwork;
+  std::optional<XEVTSteelJobSettings> steel;  // Loaded on first use.
 };
 
 Job job;
@@ -28,6 +31,12 @@ XEVTReinfJobSettings* REINF_JOBSET() {
 }
 
 XEVTFormworkJobSettings* FORMWORK_JOBSET() { return job.removed.contains(kContextFormwork) ? nullptr : &job.formwork; }
+
+XEVTSteelJobSettings* STEEL_JOBSET() {
+  if (job.removed.contains(kContextSteel)) return nullptr;
+  if (!job.steel) job.steel.emplace().Load();
+  return &*job.steel;
+}
 
 XEVTReinfJobSettings* IS_REINF_JOBSET() { return job.active == kContextReinforcement ? REINF_JOBSET() : nullptr; }
 

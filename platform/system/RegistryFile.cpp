@@ -1,0 +1,148 @@
+#include "platform/system/RegistryFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/host/Host.h"
+
+namespace stand_in {
+namespace {
+
+constexpr int kPatienceInMilliseconds = 10'000;
+
+// `folded` is the name in upper case. Key numbers are never used twice, so an open key that another process deletes
+// cannot turn into a different one. The application id spells "Ekad".
+constexpr char kTables[] = R"(
+  BEGIN IMMEDIATE;
+  CREATE TABLE IF NOT EXISTS keys (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER REFERENCES keys ON DELETE CASCADE,
+    folded TEXT NOT NULL, name TEXT NOT NULL, UNIQUE (parent, folded));
+  CREATE TABLE IF NOT EXISTS entries (
+    key INTEGER REFERENCES keys ON DELETE CASCADE, folded TEXT, name TEXT NOT NULL,
+    type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (key, folded)) WITHOUT ROWID;
+  INSERT OR IGNORE INTO keys VALUES (1, NULL, '', 'HKEY_CURRENT_USER'), (2, NULL, '', 'HKEY_LOCAL_MACHINE');
+  PRAGMA application_id = 0x456B6164;
+  COMMIT;)";
+constexpr std::int64_t kApplicationId = 0x456B6164;
+
+std::unique_ptr<RegistryFile> openFile;
+const Component kComponent(nullptr, CloseRegistryFile);
+
+std::filesystem::path Variable(const char* name) {
+  const char* const value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Absolute, so that SQLite reads no special meaning into the name. Empty when the environment names no place.
+std::filesystem::path Location() {
+  std::filesystem::path file = Variable("EKAD_REGISTRY");
+  if (file.empty()) {
+    std::filesystem::path folder = Variable("XDG_CONFIG_HOME");
+    if (!folder.is_absolute()) folder = Variable("HOME") / ".config";
+    if (!folder.is_absolute()) return {};
+    file = folder / "ekad" / "registry.db";
+  }
+  std::error_code ignored;
+  return std::filesystem::absolute(file, ignored);
+}
+
+}  // namespace
+
+RegistryQuery::~RegistryQuery() { sqlite3_reset(statement_); }
+
+std::int64_t RegistryQuery::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string_view RegistryQuery::Bytes(int column) const {
+  const auto* const bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+bool RegistryQuery::Bind(int index, std::int64_t number) {
+  return sqlite3_bind_int64(statement_, index, number) == SQLITE_OK;
+}
+
+bool RegistryQuery::Bind(int index, std::string_view text) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): inside SQLite's constant.
+  return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+}
+
+bool RegistryQuery::Bind(int index, std::span<const std::byte> bytes) {
+  if (bytes.empty()) return sqlite3_bind_zeroblob(statement_, index, 0) == SQLITE_OK;
+  return sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_STATIC) == SQLITE_OK;
+}
+
+void RegistryQuery::Step() {
+  const int code = sqlite3_step(statement_);
+  if (code == SQLITE_ROW) result_ = kRow;
+  if (code == SQLITE_DONE) result_ = kDone;
+}
+
+void RegistryFile::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void RegistryFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+RegistryFile* RegistryFile::Get(bool create) {
+  if (!openFile) {
+    auto file = std::make_unique<RegistryFile>();
+    if (file->Open(create)) openFile = std::move(file);
+  }
+  return openFile.get();
+}
+
+bool RegistryFile::Exists() {
+  std::error_code ignored;
+  return std::filesystem::exists(Location(), ignored);
+}
+
+bool RegistryFile::Open(bool create) {
+  const std::filesystem::path file = Location();
+  if (file.empty()) return false;
+  std::error_code ignored;
+  if (create) std::filesystem::create_directories(file.parent_path(), ignored);
+
+  sqlite3* connection = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+  connection_.reset(connection);
+  if (code != SQLITE_OK || sqlite3_db_readonly(connection, "main") != 0) return false;
+  sqlite3_busy_timeout(connection, kPatienceInMilliseconds);
+
+  // With a write-ahead log, this level keeps the file sound through any crash without a sync for each change.
+  if (!Execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL")) return false;
+  {
+    const RegistryQuery state = Query(
+        "SELECT application_id, (SELECT count(*) FROM sqlite_schema), quick_check"
+        " FROM pragma_application_id, pragma_quick_check");
+    if (!state.HasRow() || state.Bytes(2) != "ok") return false;
+    const bool blank = state.Integer(0) == 0 && state.Integer(1) == 0;
+    if (!blank) return state.Integer(0) == kApplicationId;
+  }
+  return MakeTables();
+}
+
+bool RegistryFile::MakeTables() {
+  // SQLite does not wait here for another process that is setting up the same file.
+  for (int waited = 0; !Execute("PRAGMA journal_mode = WAL"); waited += sqlite3_sleep(1)) {
+    if (sqlite3_errcode(connection_.get()) != SQLITE_BUSY || waited >= kPatienceInMilliseconds) return false;
+  }
+  return Execute(kTables);
+}
+
+bool RegistryFile::Execute(const char* script) {
+  return sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3_stmt* RegistryFile::Prepared(std::string_view sql) {
+  auto& kept = statements_[sql];
+  if (!kept) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    kept.reset(statement);
+  }
+  return kept.get();
+}
+
+void CloseRegistryFile() { openFile.reset(); }
+
+}  // namespace stand_in
