@@ -30,7 +30,7 @@ class GZ_API EkEditor : public EkIDataEditor {
   bool Close(bool commit) override;
 
  protected:
-  // The name of the default style of the kind with that type number; null when there is none.
+  // The default style that the job settings name for the kind with that type number; null when they name none.
   static const wchar_t* GetDefaultTableStyleName(std::int32_t kind);
   static const wchar_t* GetDefaultDescrStyleName(std::int32_t kind);
 

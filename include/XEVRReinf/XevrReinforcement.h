@@ -8,6 +8,8 @@
 class GZ_API XevrReDefiningBoundary : public XevrObject {
   GZ_DECLARE_CLASS(XevrReDefiningBoundary);
 
+  // Of the line through its points, from the first to the last.
+  double GetLength() const;
   // Needs write access.
   virtual void ResetLcs(std::int32_t mode);
 };

@@ -10,7 +10,7 @@
 class GZ_API StylDescDoc : public XevtStyleDoc {
  public:
   struct Kind {
-    const GzRxClass* (*styleClass)();
+    GzRxClass* (*styleClass)();
     const wchar_t* name;
     std::int32_t number;
   };

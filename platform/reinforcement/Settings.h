@@ -11,7 +11,4 @@ namespace stand_in {
 GZ_API void SetFirstPositionNumber(GzDbDatabase& drawing, std::int32_t number);
 GZ_API void SetDrawingDefaultValue(GzDbDatabase& drawing, double value);
 
-// The default style of a description or table kind, until the host stops; null for none. At first it is "Standard".
-GZ_API void SetDefaultStyleName(std::int32_t kind, const wchar_t* name);
-
 }  // namespace stand_in
