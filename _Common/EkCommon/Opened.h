@@ -54,3 +54,13 @@ Opened<T> StoreAt(GzDbDictionary& dictionary, std::wstring_view key, std::unique
 // May be null.
 inline GzDbDatabase* WorkingDatabase() { return gzdbHostApplicationServices()->workingDatabase(); }
 inline GzDbDatabase* OrWorkingDatabase(GzDbDatabase* database) { return database ? database : WorkingDatabase(); }
+
+// The record of that name in one of a drawing's tables, or null. A null database means the working one.
+template <class Table>
+GzDbObjectId FindRecord(const GzDbDatabase* database, std::wstring_view name) {
+  if (!database) database = WorkingDatabase();
+  const Opened<Table> table(database ? database->symbolTableId(Table::desc()) : GzDbObjectId(), GzDb::kForRead);
+  GzDbObjectId id;
+  if (table) table->getAt(name, id);
+  return id;
+}

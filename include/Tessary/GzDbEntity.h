@@ -75,7 +75,7 @@ class GZ_API GzDbEntity : public GzDbObject {
 
   // Puts the entity on the default layer of that drawing, or else of its own or the working one.
   void setDatabaseDefaults(GzDbDatabase* database = nullptr);
-  // Asks for the entity to be drawn again.
+  // Asks for the entity to be drawn again. Read access is enough, as while it is being drawn.
   void recordGraphicsModified(bool modified = true);
 
   // Each of the following requests goes to the hook of the same name. All of them add to the arrays that they are

@@ -7,6 +7,10 @@ GzDbObjectId XeVTCoreAPI::GetAnyLinetypeId(GzDbDatabase* database) {
   return drawing ? drawing->continuousLinetypeId() : GzDbObjectId();
 }
 
+GzDbObjectId XeVTCoreAPI::GetLinetypeId(std::wstring_view name, const GzDbDatabase* database) {
+  return FindRecord<GzDbLinetypeTable>(database, name);
+}
+
 bool XeVTCoreAPI::GetEqualLinetypeId(GzDbDatabase* source, GzDbObjectId linetype, GzDbDatabase* destination,
                                      GzDbObjectId& result) {
   if (!destination || linetype.database() != source) return false;

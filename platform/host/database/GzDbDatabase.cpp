@@ -114,6 +114,15 @@ GzDbObjectId GzDbDatabase::standardTextStyleId() const {
 
 GzDbObjectId GzDbDatabase::currentDimStyleId() const { return ObjectAccess::IdAt(*this, stand_in::kStandardDimStyle); }
 
+GzDbObjectId GzDbDatabase::currentMaterialId() const {
+  GzDbDictionary* root = nullptr;
+  GzDbObjectId material;
+  if (gzdbOpenAs(root, namedObjectsDictionaryId(), GzDb::kForRead) != Gzad::eOk) return material;
+  root->getAt(kCurrentMaterial, material);
+  root->close();
+  return material;
+}
+
 std::vector<GzDbObjectId> GzDbDatabase::objectIds() const {
   std::vector<GzDbObjectId> ids;
   for (const std::unique_ptr<GzDbObject>& object : objects_) {

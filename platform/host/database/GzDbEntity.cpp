@@ -34,19 +34,25 @@ void GzDbEntity::setLineWeight(GzDb::LineWeight weight) {
   lineWeight_ = weight;
 }
 
+void GzDbEntity::setMaterial(GzDbObjectId material) {
+  assertWriteEnabled();
+  material_ = material;
+}
+
 void GzDbEntity::setDatabaseDefaults(GzDbDatabase* database) {
   if (!database) database = this->database() ? this->database() : WorkingDatabase();
   if (database) setLayer(database->defaultLayerId());
 }
 
 void GzDbEntity::recordGraphicsModified(bool modified) {
-  if (!isWriteEnabled()) return probes::ReportMisuse("marked for drawing while it is not open for write", this);
+  assertReadEnabled();
   if (modified) probes::Trace("recordGraphicsModified", this);
 }
 
 void GzDbEntity::Fields(auto& filer, auto& entity) {
   filer.HardPointer(entity.layer_);
   filer.HardPointer(entity.linetype_);
+  filer.HardPointer(entity.material_);
   filer.Field(entity.linetypeScale_, entity.lineWeight_, entity.colour_);
 }
 

@@ -22,7 +22,11 @@ GZ_DEFINE_SHAPE(GzDbText, GzDbEntity);
 
 GzDbText::GzDbText(const GzGePoint3d& position, std::wstring_view text, GzDbObjectId style, double height,
                    double rotation)
-    : text_{.contents = std::wstring(text), .position = position, .height = height, .rotation = rotation, .style = style},
+    : text_{.contents = std::wstring(text),
+            .position = position,
+            .height = height,
+            .rotation = rotation,
+            .style = style},
       position_(position) {}
 
 void GzDbText::setAlignmentPoint(const GzGePoint3d& point) {

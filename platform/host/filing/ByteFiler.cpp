@@ -77,6 +77,7 @@ void ByteFiler::ReadId(Tag tag, GzDbObjectId& value) {
 }
 
 void ByteFiler::WriteId(Tag tag, GzDbObjectId value) {
+  if (redirect_) value = redirect_(value);
   if (!BeginWrite(tag)) return;
   PutCount(*out_, static_cast<std::uint32_t>(drawing_ ? ObjectAccess::HandleIn(*drawing_, value) : value.raw()));
 }

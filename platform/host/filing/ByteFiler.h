@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class GZ_API ByteFiler final : public GzDbKpfFiler {
   // The object's failure or the filer's; bytes that are left over are a failure too.
   Gzad::ErrorStatus ReadObject(GzDbObject& object);
   Gzad::ErrorStatus WriteObject(const GzDbObject& object);
+
+  // From now on each identity is written as what the function makes of it.
+  void Redirect(std::function<GzDbObjectId(GzDbObjectId)> redirect) { redirect_ = std::move(redirect); }
 
   void read(bool& value) override;
   void read(std::int16_t& value) override;
@@ -62,6 +66,7 @@ class GZ_API ByteFiler final : public GzDbKpfFiler {
   std::string* out_ = nullptr;
   ByteSource in_;
   const GzDbDatabase* drawing_;
+  std::function<GzDbObjectId(GzDbObjectId)> redirect_;
 };
 
 }  // namespace stand_in

@@ -11,7 +11,9 @@ GzGeVector3d UnitNormal(const GzGeVector3d& normal) {
   return normal.isZeroLength() ? GzGeVector3d{0, 0, 1} : normal.normal();
 }
 
-GzGeVector3d Turned(GzGeVector3d vector, double angle, const GzGeVector3d& axis) { return vector.rotateBy(angle, axis); }
+GzGeVector3d Turned(GzGeVector3d vector, double angle, const GzGeVector3d& axis) {
+  return vector.rotateBy(angle, axis);
+}
 
 }  // namespace
 

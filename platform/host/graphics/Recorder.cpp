@@ -137,7 +137,8 @@ std::vector<GzGeCircArc3d> EdgesOf(const GzGiLoop& loop, double elevation) {
     const GzGePoint2d& from = loop.points[i];
     const GzGePoint2d& to = loop.points[(i + 1) % loop.points.size()];
     const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0;
-    if (from != to) edges.push_back(GzGeCircArc3d::fromBulge(gzgeTo3d(from, elevation), gzgeTo3d(to, elevation), bulge));
+    if (from != to)
+      edges.push_back(GzGeCircArc3d::fromBulge(gzgeTo3d(from, elevation), gzgeTo3d(to, elevation), bulge));
   }
   return edges;
 }

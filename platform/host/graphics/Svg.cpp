@@ -30,7 +30,8 @@ constexpr double kPalestFill = 0.9;
 
 std::string Number(double value, int decimals = 3) {
   std::array<char, 330> digits{};
-  std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr);
+  std::string text(digits.data(),
+                   std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.ends_with('.')) text.pop_back();
   return text == "-0" ? "0" : text;
@@ -107,7 +108,8 @@ class Sheet {
 
   void Add(const Primitive& piece) {
     finite_ = true;
-    const std::string element = std::visit([&](const auto& shape) { return Element(shape, piece.traits); }, piece.shape);
+    const std::string element =
+        std::visit([&](const auto& shape) { return Element(shape, piece.traits); }, piece.shape);
     if (finite_) body_ += element;
   }
 

@@ -34,7 +34,8 @@ void XevtDrawContext::Circle(const GzGePoint3d& centre, double radius, const GzG
 void XevtDrawContext::Arc(const GzGePoint3d& start, const GzGePoint3d& end, const GzGePoint3d& centre,
                           const GzGeVector3d& normal, GzGsMarker marker) {
   const auto angleOf = [&](const GzGePoint3d& point) { return normal.perpVector().angleTo(point - centre, normal); };
-  CircularArc(GzGeCircArc3d::fromAngles(centre, normal, centre.distanceTo(start), angleOf(start), angleOf(end)), marker);
+  CircularArc(GzGeCircArc3d::fromAngles(centre, normal, centre.distanceTo(start), angleOf(start), angleOf(end)),
+              marker);
 }
 
 void XevtDrawContext::CircularArc(const GzGeCircArc3d& arc, GzGsMarker marker) { Marked(marker).circularArc(arc); }

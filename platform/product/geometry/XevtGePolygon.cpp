@@ -1,8 +1,9 @@
 #include "XeVTRoot/XevtGePolygon.h"
 
+#include <polyclipping/clipper.hpp>
+
 #include <algorithm>
 #include <numbers>
-#include <polyclipping/clipper.hpp>
 
 namespace XevtGe {
 namespace {

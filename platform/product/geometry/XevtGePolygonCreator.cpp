@@ -72,7 +72,8 @@ void PolygonCreator::JoinIntoPolygons() {
     chain.push_back(forwards ? std::move(*next) : Reversed(*next));
     unused.erase(next);
 
-    const auto loop = std::ranges::find_if(chain, [&](const Polyline& link) { return Meet(Start(link), End(chain.back())); });
+    const auto loop =
+        std::ranges::find_if(chain, [&](const Polyline& link) { return Meet(Start(link), End(chain.back())); });
     if (loop == chain.end()) continue;
     Polyline outline;
     std::for_each(loop, chain.end(), [&](const Polyline& link) { outline.AppendPolyline(link); });
