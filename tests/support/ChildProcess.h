@@ -14,6 +14,9 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess() { KillAfter({}); }
 
+  // Work that succeeds unless it fails an expectation, misuses the host or leaks.
+  static ChildProcess Checking(const std::function<void()>& expectations);
+
   // Waits for the answer of the work.
   bool Succeeded();
   // True when the work was still running.

@@ -1,0 +1,87 @@
+#include <stdexcept>
+
+#include "EkCommon/RegistryKey.h"
+#include "XEVTOpt/SetupRegistry.h"
+#include "tests/_Xevt/XEVTOpt/OptionsTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using FirstRun = HostTest;
+
+RegistryKey MachineKey() { return CreateKey(HKEY_LOCAL_MACHINE, VersionPath(L"XEVT")); }
+
+void Install(std::wstring_view locale) { SetTextValue(MachineKey().get(), L"GzadLocaleId", locale); }
+
+std::vector<std::wstring> Stored(const CString& application) { return ValuesAt(ProfilePath(application)); }
+
+OPTIONS_TEST(FirstRun, WritesTheValuesOnceAndLoadsThem) {
+  XEVTSteelOptions& steel = *STEEL_OPT();
+  Install(L"40C");
+  ASSERT_TRUE(SetupRegistry());
+
+  EXPECT_EQ(ValuesAt(L"").size(), 39u);
+  EXPECT_THAT(Stored(L"XEVT"), ElementsAre(L"XEVT_INTERNATIONAL\\XEVT_LANG=33"));
+  EXPECT_THAT(Stored(L"XEVR"), ElementsAre(L"XEVR_INTERNATIONAL\\XEVR_LANG=33"));
+  EXPECT_THAT(Stored(L"XEVX"),
+              ElementsAre(L"XEVX_GENERAL\\XEVX_XEVR_HMR='XEVR-044.hmr'", L"XEVX_INTERNATIONAL\\XEVX_LANG=33"));
+  const std::vector<std::wstring> written = Stored(L"XEVS");
+  EXPECT_THAT(written, testing::IsSupersetOf({L"XEVS_INTERNATIONAL\\XEVS_LANG=33", L"XEVS_DISPLAY\\XEVS_COLMACH=6",
+                                              L"XEVS_DISPLAY\\XEVS_BEHIND='500'", L"XEVS_FRAMES\\XEVS_LINE=''"}));
+  EXPECT_EQ(stand_in::ProfileReactorCount(), 4u);
+
+  const XEVTContext scope(kContextSteel);
+  const XEVTObjectMaps& maps = *GetObjectMaps(kContextSteel);
+  EXPECT_EQ(IntegerOf(steel, maps.Att2Num(L"XEVS_DISPLAY"), maps.Par2Num(L"XEVS_COLMACH")), 6);
+  EXPECT_EQ(TextOf(steel, maps.Att2Num(L"XEVS_DISPLAY"), maps.Par2Num(L"XEVS_BEHIND")), L"500");
+  // Every value that was written is an option, of that type.
+  steel.SaveProfile(L"Copy");
+  EXPECT_THAT(ValuesAt(ProfilePath(L"XEVS", L"Copy")), testing::IsSupersetOf(written));
+
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software");
+  RegDeleteTreeW(HKEY_CURRENT_USER, VersionPath(L"XEVS").c_str());
+  EXPECT_TRUE(SetupRegistry());
+  EXPECT_THAT(Stored(L"XEVS"), IsEmpty());
+}
+
+OPTIONS_TEST(FirstRun, TheLocaleChoosesTheLanguage) {
+  const std::pair<std::wstring, int> cases[] = {
+      {L"407", 49}, {L"1007", 49}, {L"0x140c", 33}, {L"810", 39},  {L" 415", 48},
+      {L"818", 40}, {L"419", 70},  {L"422", 70},    {L"C0A", 34},  {L"500A", 34},
+      {L"409", 1},  {L"40A", 1},   {L"", 1},        {L"Welsh", 1}, {std::wstring(126, L'0') + L"407", 49},
+  };
+  for (const auto& [locale, language] : cases) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software");
+    Install(locale);
+    EXPECT_TRUE(SetupRegistry());
+    EXPECT_THAT(Stored(L"XEVR"), ElementsAre(L"XEVR_INTERNATIONAL\\XEVR_LANG=" + std::to_wstring(language))) << locale;
+  }
+}
+
+OPTIONS_TEST(FirstRun, WritesNothingWithoutAReadableLocale) {
+  EXPECT_FALSE(SetupRegistry());
+  MachineKey();
+  EXPECT_FALSE(SetupRegistry());
+  Install(std::wstring(130, L'0'));
+  EXPECT_FALSE(SetupRegistry());
+  EXPECT_THAT(SubkeysAt(L""), IsEmpty());
+  EXPECT_EQ(stand_in::ProfileReactorCount(), 0u);
+}
+
+OPTIONS_TEST(FirstRun, BearsALocaleWithoutItsZeroAnotherProfileAndAMissingSet) {
+  RegSetValueExW(MachineKey().get(), L"GzadLocaleId", REG_SZ, u"4159", 6);
+  stand_in::AddProfile(L"Site");
+  stand_in::SwitchProfile(L"Site");
+  stand_in::BeforeEachDescriptorStep([] {
+    if (XEVTContext::GetCurrent() == kContextReinforcement) throw std::runtime_error("no descriptors");
+  });
+  EXPECT_TRUE(SetupRegistry());
+  EXPECT_THAT(Stored(L"XEVT"), ElementsAre(L"XEVT_INTERNATIONAL\\XEVT_LANG=48"));
+  EXPECT_EQ(stand_in::ProfileReactorCount(), 3u);
+  std::int32_t language = 0;
+  EXPECT_TRUE(COMMON_OPT()->GetVal(1005, language));
+  EXPECT_EQ(language, 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <cstdlib>
+#include <fstream>
+
+#include "EkCommon/RegistryKey.h"
+#include "platform/system/RegistryFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/RegistryContents.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Registry : public HostTest {
+ protected:
+  static std::filesystem::path File() { return std::getenv("EKAD_REGISTRY"); }
+
+  static std::string FileContents() {
+    std::ifstream in(File(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST_F(Registry, OpeningCreatesNothingAndCreatingMakesTheParents) {
+  EXPECT_FALSE(OpenKey(HKEY_CURRENT_USER, L"A\\B", KEY_ALL_ACCESS));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+
+  EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"A\\B\\C\\"));
+  EXPECT_FALSE(OpenKey(HKEY_CURRENT_USER, L"A\\X", KEY_ALL_ACCESS));
+  EXPECT_THAT(SubkeysAt(L"A"), ElementsAre(L"B"));
+  EXPECT_THAT(SubkeysAt(L"A\\B\\"), ElementsAre(L"C"));
+  EXPECT_FALSE(OpenKey(HKEY_LOCAL_MACHINE, L"A", KEY_READ));
+}
+
+TEST_F(Registry, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
+  SetTextValue(CreateKey(HKEY_CURRENT_USER, L"Büro").get(), L"Größe'; --", L"old");
+  SetTextValue(CreateKey(HKEY_CURRENT_USER, L"BÜRO").get(), L"GRÖßE'; --", L"new \U0001F3D7");
+  EXPECT_THAT(ValuesAt(L""), ElementsAre(L"Büro\\Größe'; --='new \U0001F3D7'"));
+}
+
+TEST_F(Registry, KeepsTypeAndBytesAndRefusesAShortBuffer) {
+  PutValue(L"A", L"odd", 77, {"a\0b", 3});
+  PutValue(L"A", L"empty", REG_SZ, "");
+  const RegistryKey key = OpenKey(HKEY_CURRENT_USER, L"A", KEY_READ);
+  std::string buffer = "....";
+  std::uint32_t type = 0;
+  std::uint32_t size = 2;
+  EXPECT_EQ(RegQueryValueExW(key.get(), L"odd", &type, buffer.data(), &size), ERROR_MORE_DATA);
+  EXPECT_EQ(buffer, "....");
+  size = 3;
+  EXPECT_EQ(RegQueryValueExW(key.get(), L"odd", &type, buffer.data(), &size), ERROR_SUCCESS);
+  EXPECT_EQ(buffer, std::string("a\0b.", 4));
+  EXPECT_EQ(type, 77u);
+  EXPECT_EQ(RegQueryValueExW(key.get(), L"empty", &type, buffer.data(), &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(RegQueryValueExW(key.get(), L"none", &type, buffer.data(), &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetTextValue(key.get(), L"odd", L"x"), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(Registry, DeletingATreeTouchesNoSibling) {
+  for (const CString name : {L"a_%", L"a_%x", L"ab%", L"a_b"}) {
+    SetTextValue(CreateKey(HKEY_CURRENT_USER, name + L"\\sub").get(), L"v", L"");
+  }
+  const RegistryKey stale = CreateKey(HKEY_CURRENT_USER, L"a_%\\last");
+  EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, L"A_%"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, L""), ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"a_%\\sub"));
+  EXPECT_NE(SetTextValue(stale.get(), L"v", L""), ERROR_SUCCESS);
+  EXPECT_THAT(ValuesAt(L""), ElementsAre(L"ab%\\sub\\v=''", L"a_%x\\sub\\v=''", L"a_b\\sub\\v=''"));
+}
+
+TEST_F(Registry, LeavesADamagedOrForeignFileAsItIs) {
+  PutValue(L"A", L"v", REG_DWORD, "1234");
+  stand_in::CloseRegistryFile();
+  const std::string sound = FileContents();
+  constexpr std::size_t kPage = 4096;
+  constexpr std::size_t kApplicationIdOffset = 68;
+  const std::pair<const char*, std::string> cases[] = {
+      {"no database", "These are notes that somebody keeps here."},
+      {"cut short", sound.substr(0, kPage + 100)},
+      {"last page wiped", sound.substr(0, sound.size() - kPage) + std::string(kPage, '\xFF')},
+      {"another program's", std::string(sound).replace(kApplicationIdOffset, 4, "Else")},
+  };
+  for (const auto& [name, contents] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(File(), std::ios::binary) << contents;
+    EXPECT_FALSE(CreateKey(HKEY_CURRENT_USER, L"B"));
+    EXPECT_THAT(ValuesAt(L"A"), IsEmpty());
+    stand_in::CloseRegistryFile();
+    EXPECT_TRUE(FileContents() == contents);
+  }
+}
+
+TEST_F(Registry, LivesInTheConfigurationFolderUnlessAFileIsNamed) {
+  ChildProcess child = ChildProcess::Checking([&] {
+    unsetenv("EKAD_REGISTRY");
+    setenv("XDG_CONFIG_HOME", (Scratch() / "config").c_str(), 1);
+    EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"A"));
+  });
+  EXPECT_TRUE(child.Succeeded());
+  EXPECT_TRUE(std::filesystem::exists(Scratch() / "config/ekad/registry.db"));
+}
+
+}  // namespace
