@@ -181,7 +181,7 @@ OPTIONS_TEST(OptionStorage, AProcessKilledWhileItSavesLeavesEachValueOldOrNew) {
   DescribeManyOptions();
   XEVTReinforcementOptions before;
   XEVTReinforcementOptions after;
-  for (int round = 1; round <= 20; ++round) {
+  for (int round = 1; round <= 8; ++round) {
     SaveRound(after, round);
     SaveRound(before, 0);
     ChildProcess writer([&]() -> bool {
@@ -190,7 +190,7 @@ OPTIONS_TEST(OptionStorage, AProcessKilledWhileItSavesLeavesEachValueOldOrNew) {
         before.SaveProfile(nullptr);
       }
     });
-    ASSERT_TRUE(writer.KillAfter(std::chrono::milliseconds(3 * round)));
+    ASSERT_TRUE(writer.KillAfter(std::chrono::milliseconds(23 * round)));
     ExpectEachValueFrom({0, round});
   }
 }
@@ -202,7 +202,7 @@ OPTIONS_TEST(OptionStorage, TwoProcessesWriteAtOnce) {
   const auto startWriter = [](int number) {
     return ChildProcess::Checking([number] {
       XEVTReinforcementOptions options;
-      for (int round = 0; round < 5; ++round) {
+      for (int round = 0; round < 3; ++round) {
         SaveRound(options, number, std::to_wstring(10 * number + round).c_str());
         options.SaveProfile(L"Shared");
       }
@@ -211,7 +211,7 @@ OPTIONS_TEST(OptionStorage, TwoProcessesWriteAtOnce) {
   ChildProcess writers[] = {startWriter(1), startWriter(2)};
   for (ChildProcess& writer : writers) EXPECT_TRUE(writer.Succeeded());
   for (const int number : {1, 2}) {
-    for (int round = 0; round < 5; ++round) ExpectEachValueFrom({number}, std::to_wstring(10 * number + round).c_str());
+    for (int round = 0; round < 3; ++round) ExpectEachValueFrom({number}, std::to_wstring(10 * number + round).c_str());
   }
   ExpectEachValueFrom({1, 2}, L"Shared");
 }

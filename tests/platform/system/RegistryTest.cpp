@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -89,6 +92,34 @@ TEST_F(Registry, LeavesADamagedOrForeignFileAsItIs) {
     EXPECT_THAT(ValuesAt(L"A"), IsEmpty());
     stand_in::CloseRegistryFile();
     EXPECT_TRUE(FileContents() == contents);
+  }
+}
+
+TEST_F(Registry, LeavesAFileThatCannotBeWrittenAsItIs) {
+  PutValue(L"A", L"v", REG_DWORD, "1234");
+  stand_in::CloseRegistryFile();
+  const std::string contents = FileContents();
+  chmod(Scratch().c_str(), 0777);
+  chmod(File().c_str(), 0444);
+  ChildProcess user([] {
+    constexpr uid_t kNobody = 65534;  // The superuser may write any file.
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    return !FileContents().empty() && !CreateKey(HKEY_CURRENT_USER, L"A");
+  });
+  EXPECT_TRUE(user.Succeeded());
+  EXPECT_TRUE(FileContents() == contents);
+}
+
+TEST_F(Registry, SeveralProcessesMayBeTheFirstToUseIt) {
+  const auto startWriter = [](const wchar_t* name) {
+    return ChildProcess(
+        [name] { return SetTextValue(CreateKey(HKEY_CURRENT_USER, L"A").get(), name, L"") == ERROR_SUCCESS; });
+  };
+  for (int round = 0; round < 10; ++round) {
+    setenv("EKAD_REGISTRY", (Scratch() / std::to_string(round)).c_str(), 1);
+    ChildProcess writers[] = {startWriter(L"x"), startWriter(L"y"), startWriter(L"z")};
+    for (ChildProcess& writer : writers) EXPECT_TRUE(writer.Succeeded());
+    EXPECT_THAT(ValuesAt(L"A"), ElementsAre(L"x=''", L"y=''", L"z=''"));
   }
 }
 
