@@ -17,6 +17,7 @@ constexpr double kFittedSide = 400;
 constexpr double kMargin = 10;
 constexpr double kDefaultWeight = 0.25;
 constexpr double kThinnestWeight = 0.1;
+constexpr double kDotLength = 0.1;  // Not every renderer shows a dash without length.
 
 // The font's own metrics, as shares of its size. It is narrowed until its advance is the host's.
 constexpr const char* kFont = "DejaVu Sans Mono, monospace";
@@ -159,7 +160,7 @@ class Sheet {
     std::vector<double> lengths{0};
     for (const double dash : linetype->dashes()) {
       if ((dash < 0) == (lengths.size() % 2 == 1)) lengths.push_back(0);
-      lengths.back() += std::abs(dash * factor);
+      lengths.back() += dash == 0 ? kDotLength / scale_ : std::abs(dash * factor);
     }
     if (lengths.size() % 2 == 1) lengths.push_back(0);
     std::string list;
