@@ -65,7 +65,7 @@ Component::Component(Step start, Step stop) {
 const std::filesystem::path& ModuleFolder() { return TheHost().moduleFolder; }
 
 std::filesystem::path FindModuleFile(const std::filesystem::path& name) {
-  const std::filesystem::path exact = name.has_parent_path() ? name : ModuleFolder() / name;
+  std::filesystem::path exact = name.has_parent_path() ? name : ModuleFolder() / name;
   std::error_code error;
   if (std::filesystem::is_regular_file(exact, error)) return exact;
 
