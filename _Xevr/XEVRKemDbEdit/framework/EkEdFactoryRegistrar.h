@@ -13,6 +13,7 @@ class EkEdFactoryRegistrar {
   void RegisterTableEdFactories();
   void RegisterSurfaceEdFactories();
   void RegisterRadialEdFactories();
+  void RegisterTabletAsFactories();
 
  private:
   // Under the type number of `Factory::Key`, whatever the object maps give for it, unless a number is named.

@@ -30,6 +30,7 @@ void XEVRKemDbEditModule::RegisterClassServants(void* packet) {
   registrar.RegisterTableEdFactories();
   registrar.RegisterSurfaceEdFactories();
   registrar.RegisterRadialEdFactories();
+  registrar.RegisterTabletAsFactories();
 }
 
 GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void* packet) {
