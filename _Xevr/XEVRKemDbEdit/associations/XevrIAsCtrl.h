@@ -9,7 +9,7 @@
 //
 // Nothing is reported: an association that can be neither found nor written leaves the object untied. Only when one, or
 // its sub-dictionary, cannot be allocated is Gzad::eOutOfMemory thrown.
-class GZ_API XevrIAsCtrl {
+class XevrIAsCtrl {
  public:
   virtual ~XevrIAsCtrl() = default;
 
@@ -21,7 +21,7 @@ class GZ_API XevrIAsCtrl {
 // Treats T as having one association for all objects: the first, which is made when there is none.
 // T is one of the six association classes.
 template <class T>
-class GZ_API XevrTAssociationControl : public XevrIAsCtrl {
+class XevrTAssociationControl : public XevrIAsCtrl {
  public:
   void Associate(GzDbObject* object) override;
   XEVTString GetTypeName() override;
@@ -29,7 +29,7 @@ class GZ_API XevrTAssociationControl : public XevrIAsCtrl {
 
 // Ties tablets and pulls to the association of their position number. T is one of the six association classes.
 template <class T>
-class GZ_API XevrTTabAssCtrl : public XevrTAssociationControl<T> {
+class XevrTTabAssCtrl : public XevrTAssociationControl<T> {
  public:
   // To the association of GetPositionOf, which is made when it is missing. Earlier ties stay.
   void Associate(GzDbObject* object) override;
@@ -55,7 +55,7 @@ inline constexpr std::int32_t kChoosePosition = -1;
 
 // Ties nets, and the sectors of net distributions and net-side lines. T is XevrAsNetNumber or XevrAsNetTable.
 template <class T>
-class GZ_API XevrTNetAssCtrl : public XevrTAssociationControl<T> {
+class XevrTNetAssCtrl : public XevrTAssociationControl<T> {
  public:
   // Gives the position to a net, or to every sector, and ties the object to its association. Others are left alone.
   void AssociateObject(GzDbObject* object, std::int32_t position);
