@@ -34,6 +34,12 @@ inline std::wstring ToUpper(std::wstring_view text) {
   return upper;
 }
 
+inline std::wstring ToLower(std::wstring_view text) {
+  std::wstring lower(text);
+  Letters().tolower(lower.data(), lower.data() + lower.size());
+  return lower;
+}
+
 inline bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
   return std::ranges::equal(a, b, [](wchar_t x, wchar_t y) { return x == y || ToUpper(x) == ToUpper(y); });
 }
