@@ -87,12 +87,18 @@ class LqfReader : public LqfFields {
     items.clear();
     if (count < 0) Fail(Gzad::eNewerVersion);
     for (; count > 0 && Active(); --count) {
+      ExpectMarker();
       Field(items.emplace_back());
       if (!Active()) items.pop_back();
     }
   }
 
  private:
+  // A record without its marker reads nothing and reports nothing, so a list that is cut short would pass unnoticed.
+  void ExpectMarker() {
+    if (std::wstring name; Take(GzDbLqfItem::kSubclassMarker, name)) filer_->pushBackItem();
+  }
+
   template <class T>
   bool Take(std::int16_t code, T& value, std::wstring_view complaint = kExpectedGroup) {
     if (!Active()) return false;

@@ -17,6 +17,21 @@
 namespace XevtStyleUtilN {
 namespace {
 
+// False when a line type was lost on the way.
+bool RemapLinetypes(EkIData& style, const StyleKind& kind, GzDbDatabase* source, GzDbDatabase* destination) {
+  bool complete = true;
+  for (const std::int32_t attribute : kind.references.linetypeIds) {
+    GzDbObjectId linetype;
+    if (!style.GetValue(attribute, XevtPar::kLinetype, linetype)) continue;
+    const bool existed = linetype.isValid() && !linetype.isErased();
+    XevtCopyUtil::RemapGzadLineTypeId(XevtCopyUtil::kRenameIfDifferent, XevtCopyUtil::kCopy, true, source, destination,
+                                      linetype);
+    style.SetValue(attribute, XevtPar::kLinetype, linetype);
+    if (existed && linetype.isNull()) complete = false;
+  }
+  return complete;
+}
+
 // Copies the table records that a parameter of these attributes names, and follows those that get another name.
 bool CopyNamedRecords(EkIData& style, const StyleKind::Attributes& attributes, std::int32_t parameter,
                       decltype(XevtCopyUtil::CopyGzadTextStyle)& copy, GzDbDatabase* source,
@@ -46,8 +61,8 @@ bool AddToDrawing(std::unique_ptr<XevtBaseStyle> copy, const StyleKind& kind, co
   XevtSymbolStyleDoc& document = *DESC_SYMBOL();
   document.SetCurrentDesc(kind.number);
 
-  RemapStyles(copy.get(), source, destination);
-  if (!CopyNamedRecords(*copy, kind.references.textStyleNames, XevtPar::kTextStyle, XevtCopyUtil::CopyGzadTextStyle,
+  if (!RemapLinetypes(*copy, kind, source, destination) ||
+      !CopyNamedRecords(*copy, kind.references.textStyleNames, XevtPar::kTextStyle, XevtCopyUtil::CopyGzadTextStyle,
                         source, destination) ||
       !CopyNamedRecords(*copy, kind.references.linetypeNames, XevtPar::kLinetypeName, XevtCopyUtil::CopyGzadLineType,
                         source, destination)) {
@@ -99,15 +114,7 @@ GzDbObjectId CopyStyle(GzDbObjectId style, GzDbDatabase* destination) {
 
 void RemapStyles(GzDbObject* style, GzDbDatabase* source, GzDbDatabase* destination) {
   const StyleKind* kind = StyleKindOf(style);
-  if (!kind || !source || !destination) return;
-  EkIData& data = *XevtBaseStyle::cast(style);
-  for (const std::int32_t attribute : kind->references.linetypeIds) {
-    GzDbObjectId linetype;
-    if (!data.GetValue(attribute, XevtPar::kLinetype, linetype)) continue;
-    XevtCopyUtil::RemapGzadLineTypeId(XevtCopyUtil::kRenameIfDifferent, XevtCopyUtil::kCopy, true, source, destination,
-                                      linetype);
-    data.SetValue(attribute, XevtPar::kLinetype, linetype);
-  }
+  if (kind && source && destination) RemapLinetypes(*XevtBaseStyle::cast(style), *kind, source, destination);
 }
 
 }  // namespace XevtStyleUtilN

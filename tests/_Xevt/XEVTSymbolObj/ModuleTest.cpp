@@ -1,0 +1,274 @@
+#include <algorithm>
+#include <numbers>
+
+#include "EkCommon/ScopeExit.h"
+#include "Tessary/GzRxDynamicLinker.h"
+#include "XEVTAppSet/XevtIUnitsService.h"
+#include "XEVTKemRoot/XevtIDrawContext.h"
+#include "XEVTSymbolObj/base/XevtManipulator.h"
+#include "XEVTSymbolObj/base/XevtSymbol.h"
+#include "XEVTSymbolObj/base/XevtUnitFormatUtl.h"
+#include "XEVTSymbolObj/styles/XevtSymbolData.h"
+#include "XEVTSymbolObj/styles/XevtSymbolStyles.h"
+#include "XeVTCore/XEVTObjectMaps.h"
+#include "XevtDrawingObj/XevtDbInfo.h"
+#include "platform/host/graphics/Recorder.h"
+#include "tests/_Xevt/XEVTSymbolObj/SymbolTest.h"
+
+namespace {
+
+using std::numbers::pi;
+using testing::ElementsAre;
+
+using SymbolModule = HostTest;
+
+TEST_F(SymbolModule, RegistersItsNamesAndLoadsItsBases) {
+  const auto calls =
+      TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"RegisterObj", "RegisterAttr", "RegisterPar", "Load"});
+  ASSERT_EQ(calls.size(), 92 + 2);
+  EXPECT_EQ(calls[0], "RegisterObj XEVT_OBJ_SYMBOL_STYLE_AXIS 4000");
+  EXPECT_EQ(calls[19], "RegisterAttr XEVT_ATT_DESC_TEXT 3000");
+  EXPECT_EQ(calls[47], "RegisterPar XEVT_PAR_SYMBOL 2021");
+  EXPECT_EQ(calls[86], "RegisterObj XEVT_OBJ_SYMBOL_STYLES_TEMP 5000");
+  EXPECT_THAT(std::vector(calls.begin() + 91, calls.end()),
+              ElementsAre("RegisterPar XEVT_PAR_STYLENAME 2046", "Load XEVTAppSet.kem", "Load XEVTRoot.kem"));
+  EXPECT_EQ(GetObjectMaps(kContextCommon)->Num2Att(2010), L"XEVT_ATT_UNIT");
+}
+
+TEST_F(SymbolModule, RegistersItsClassesInOrder) {
+  std::vector<std::string> classes = TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"newGzRxClass"});
+  for (std::string& line : classes) line.erase(0, std::string_view("newGzRxClass XevtSymbol").size());
+  EXPECT_THAT(classes, testing::ElementsAreArray<std::string>({
+                           "StyleAxis",
+                           "StyleCote",
+                           "StyleLevel",
+                           "StyleSection",
+                           "StyleVerticalSection",
+                           "StyleDetailMark",
+                           "StyleHole",
+                           "StyleHoleCast",
+                           "StylePlateMainDirection",
+                           "",
+                           "NumberDatabase",
+                           "Data",
+                       }));
+
+  const GzRxClass::Registration& axis = XevtSymbolStyleAxis::desc()->registration();
+  EXPECT_EQ(axis.lqfName, L"\"XEVT_OBJ_SYMBOL_STYLE_AXIS\"");
+  EXPECT_EQ(axis.appName, L"XevtSymbolObj");
+  EXPECT_EQ(XevtSymbolStyleAxis::desc()->parent(), XevtBaseStyle::desc());
+  EXPECT_EQ(XevtSymbolStyleHole::desc()->registration().lqfName, L"\"XEVT_OBJ_SYMBOL_HOLE_SYMBOL\"");
+  EXPECT_EQ(XevtSymbolData::desc()->registration().lqfName, L"XEVT_SYMBOL_DATA");
+  EXPECT_EQ(XevtSymbol::desc()->create(), nullptr);
+  EXPECT_EQ(XevtSymbolStyleSectionMark::desc(), nullptr);
+  EXPECT_THAT(TraceOf(XevtSymbol::rxInit), testing::IsEmpty());
+}
+
+// Two strokes, from (0, 0) to (10, 0) and on to (10, 5).
+class Hook : public XevtSymbol {
+ public:
+  using XevtSymbol::AngleOrtho;
+  using XevtSymbol::RotateGrip;
+
+  const wchar_t* GetName() const override { return L"Hook"; }
+  XevtBaseStyle* GetDescStyle() override { return nullptr; }
+  void BeforeSetScale(double scale) override { scaleChanges.emplace_back(Scale(), scale); }
+  void Draw(XevtIDrawContext& context) const override {
+    context.Polyline({{0, 0, 0}, {10, 0, 0}}, 1);
+    context.Polyline({{10, 0, 0}, {10, 5, 0}}, 2);
+  }
+
+  std::vector<std::pair<double, double>> scaleChanges;
+};
+
+using SymbolBase = SymbolTest;
+
+TEST_F(SymbolBase, OneDrawServesEveryRequest) {
+  Hook hook;
+  stand_in::Recorder display;
+  display.Draw(hook);
+  EXPECT_EQ(display.Primitives().size(), 2);
+
+  struct PerViewport : Hook {
+    bool subWorldDraw(GzGiWorldDraw*) override { return false; }
+  } perViewport;
+  display.Draw(perViewport);
+  EXPECT_EQ(display.Primitives().size(), 4);
+
+  GzDbExtents extents;
+  ASSERT_EQ(hook.getGeomExtents(extents), Gzad::eOk);
+  EXPECT_EQ(extents.maxPoint(), (GzGePoint3d{10, 5, 0}));
+
+  GzDbEntityArray pieces;
+  EXPECT_EQ(hook.explode(pieces), Gzad::eOk);
+  EXPECT_EQ(pieces.size(), 2);
+  for (const GzDbEntity* piece : pieces) delete piece;
+}
+
+TEST_F(SymbolBase, MeetsOthersThroughItsPieces) {
+  const Hook hook;
+  const GzDbLine across({20, -1, 0}, {20, 1, 0});
+  const GzGePoint3d earlier{7, 7, 7};
+  GzGePoint3dArray points{earlier};
+  const auto live = probes::LiveObjects();
+
+  EXPECT_EQ(hook.intersectWith(&across, GzDb::kExtendArg, points), Gzad::eOk);
+  EXPECT_THAT(points, ElementsAre(earlier));
+  EXPECT_EQ(hook.intersectWith(&across, GzDb::kExtendThis, points), Gzad::eOk);
+  EXPECT_THAT(points, ElementsAre(earlier, GzGePoint3d{20, 0, 0}));
+
+  const GzDbLine above({5, -1, 3}, {5, 1, 3});
+  points.clear();
+  EXPECT_EQ(hook.intersectWith(&above, GzDb::kOnBothOperands, GzGePlane{}, points), Gzad::eOk);
+  EXPECT_THAT(points, ElementsAre(GzGePoint3d{5, 0, 0}));
+
+  probes::FailNth(probes::kAllocate, 2);
+  EXPECT_EQ(hook.intersectWith(&across, GzDb::kExtendThis, points), Gzad::eOutOfMemory);
+  EXPECT_EQ(probes::LiveObjects(), live + 1);
+}
+
+TEST_F(SymbolBase, HearsOfANewScaleBeforeItIsStoredAndCopiesHearForThemselves) {
+  Hook hook;
+  Put(hook, 2009, 2010, 0.5);
+  EXPECT_FALSE(hook.SetValue(2009, 2011, 9.0));
+  EXPECT_THAT(hook.scaleChanges, ElementsAre(std::pair(1.0, 0.5)));
+
+  Hook copy = hook;
+  Hook assigned;
+  assigned = hook;
+  for (Hook* other : {&copy, &assigned}) {
+    Put(*other, 2009, 2010, 2.0);
+    EXPECT_EQ(other->scaleChanges.back(), std::pair(0.5, 2.0));
+  }
+  EXPECT_EQ(hook.scaleChanges.size(), 1);
+}
+
+TEST_F(SymbolBase, AsksItsOwnDrawingForTheUnitOnceAndRecordsUndoForARecord) {
+  XEVTUtil::SetMMPerModelUnit(Drawing(), 10);
+  const GzDbObjectId id = Append(std::make_unique<Hook>(Hook()));
+  gzdbHostApplicationServices()->setWorkingDatabase(&NewDrawing());
+  EXPECT_EQ(static_cast<double>(XevtAUnit()), 1);
+
+  const Opened<XevtSymbol> symbol(id, GzDb::kForRead);
+  EXPECT_EQ(ValueOf<double>(*symbol, 2010, 2026), 10);
+  XEVTUtil::SetMMPerModelUnit(Drawing(), 1000);
+  ASSERT_EQ(symbol->upgradeOpen(), Gzad::eOk);
+  EXPECT_EQ(symbol->GetAttribute(2011, 0), nullptr);
+  EXPECT_FALSE(symbol->hasUndoMark());
+  EXPECT_EQ(ValueOf<double>(*symbol, 2010, 2026), 10);
+  EXPECT_TRUE(symbol->hasUndoMark());
+}
+
+TEST_F(SymbolBase, FilesItsScale) {
+  Hook hook;
+  const Stream entity = WrittenBy<GzDbEntity>(hook);
+  const Stream stored = entity + Stream{1, 1, 0.02};
+  ASSERT_EQ(Read(stored, hook), Gzad::eOk);
+  EXPECT_EQ(Written(hook), stored);
+  EXPECT_EQ(Read(entity + Stream{2, 1, 0.5}, hook), Gzad::eNewerVersion);
+  EXPECT_EQ(Read(entity + Stream{1, 2, 0.5}, hook), Gzad::eNewerVersion);
+  ExpectRefusedWhenCutShort(stored, hook);
+
+  EXPECT_EQ(WrittenGroups(hook), Groups{});
+  EXPECT_EQ(ReadGroups({}, hook), Gzad::eOk);
+  EXPECT_EQ(ValueOf<double>(hook, 2009, 2010), 0.02);
+  const Groups level{{100, L"XevtSymbol"}, {90, 1}};
+  EXPECT_EQ(ReadGroups(level + WrittenGroups(XevtAScale()), hook), Gzad::eOk);
+  EXPECT_EQ(ValueOf<double>(hook, 2009, 2010), 1);
+  EXPECT_EQ(ReadGroups(level + Groups{{100, L"XEVT_SCALE"}, {90, 2}}, hook), Gzad::eNewerVersion);
+  EXPECT_EQ(ReadGroups({{100, L"XevtSymbol"}, {91, 1}}, hook), Gzad::eMalformedRecord);
+  EXPECT_THAT(hook.scaleChanges, testing::IsEmpty());
+}
+
+TEST_F(SymbolBase, MakesAnglesReadableAndSnapsThem) {
+  const std::pair<double, double> readable[] = {{-pi / 2, pi / 2}, {pi, 0},     {2 * pi, 0},   {1.6, 1.6 - pi}, {5, 5},
+                                                {pi / 2, pi / 2},  {-1e-20, 0}, {INFINITY, 0}, {NAN, 0}};
+  for (const auto& [angle, expected] : readable) EXPECT_NEAR(XevtSymbol::CorrectAngle(angle), expected, 1e-12) << angle;
+  EXPECT_LT(std::abs(XevtSymbol::CorrectAngle(-1e300)), 2 * pi);
+
+  const Hook hook;
+  double free = 0.8;
+  EXPECT_FALSE(hook.AngleOrtho(free));
+  EXPECT_EQ(free, 0.8);
+
+  Drawing().setOrthoMode(true);
+  const std::pair<double, double> snapped[] = {{0.8, pi / 2}, {pi / 4, 0},       {7, 0},    {-2.4, pi},
+                                               {-1, -pi / 2}, {-3 * pi / 4, pi}, {2.4, pi}, {-INFINITY, 0}};
+  for (auto [angle, expected] : snapped) {
+    EXPECT_TRUE(hook.AngleOrtho(angle));
+    EXPECT_EQ(angle, expected);
+  }
+}
+
+TEST_F(SymbolBase, TurnsAnAngleWithItsGrip) {
+  const auto turned = [](double angle, GzGeVector3d offset, double distance) {
+    Hook().RotateGrip(angle, offset, distance);
+    return angle;
+  };
+  EXPECT_NEAR(turned(0, {0, 2, 0}, 2), pi / 4, 1e-12);
+  EXPECT_NEAR(turned(0, {0, -2, 0}, 2), 7 * pi / 4, 1e-12);
+  Drawing().setOrthoMode(true);
+  EXPECT_EQ(turned(0.3, {0, 2, 0}, 1e-9), 0.3);
+  EXPECT_EQ(turned(0.3, {-std::cos(0.3), -std::sin(0.3), 0}, 1), 0.3);
+  EXPECT_EQ(turned(0.3, {}, 1), 0);
+}
+
+using Manipulator = SymbolTest;
+
+TEST_F(Manipulator, HoldsOnlyItsLastObjectAndNeverClosesOneAtHand) {
+  const GzDbObjectId data = Store(L"data", std::make_unique<XevtSymbolData>());
+  XevtTManipulator<XevtObject> manipulator;
+  EXPECT_EQ(manipulator.OpenItem(GzDb::kForRead), nullptr);
+
+  manipulator.SetObjectId(data);
+  ASSERT_NE(manipulator.OpenItem(GzDb::kForWrite), nullptr);
+  EXPECT_NE(manipulator.OpenItem(GzDb::kForWrite), nullptr);
+  manipulator.SetObjectId(Drawing().modelSpaceId());
+  EXPECT_EQ(probes::OpenObjects(), 1);
+  EXPECT_EQ(manipulator.OpenItem(GzDb::kForRead), nullptr);
+  EXPECT_EQ(probes::OpenObjects(), 0);
+
+  const Opened<XevtObject> atHand(data, GzDb::kForRead);
+  manipulator.SetObject(atHand.Get());
+  EXPECT_FALSE(manipulator.IsDbAccessor());
+  EXPECT_EQ(manipulator.OpenItem(GzDb::kForWrite), atHand.Get());
+  manipulator.CloseObjects();
+  EXPECT_EQ(atHand->openCount(), 1);
+
+  XevtTManipulator<XevtObject>(data).OpenItem(GzDb::kForRead);
+  EXPECT_EQ(atHand->openCount(), 1);
+}
+
+using UnitFormat = SymbolTest;
+
+TEST_F(UnitFormat, WritesFixedPointTextOfAnyLength) {
+  const auto format = [](double value, std::int32_t unit, int precision) {
+    XEVTString text;
+    XevtUnitFormatUtl::Format(text, value / 2, 2, unit, precision);
+    return std::wstring(text.View());
+  };
+  EXPECT_EQ(format(250, 3, 2), L"0.25");
+  EXPECT_EQ(format(250, 0, 0), L"250");
+  EXPECT_EQ(format(-250, 1, 1), L"-25.0");
+  EXPECT_EQ(format(250, 5, 3), L"0.000");
+  EXPECT_EQ(format(250, 7, -4), L"250");
+  EXPECT_EQ(format(-1.7e308, -1, INT32_MAX).size(), 1 + 309 + 1 + 100);
+}
+
+TEST_F(UnitFormat, AsksTheUnitsServiceWhenThereIsOne) {
+  struct Units : XevtIUnitsService {
+    XEVTString Format(double value, std::int32_t format, int precision) const override {
+      return std::to_wstring(std::lround(value)) + L" " + std::to_wstring(format) + L" " + std::to_wstring(precision);
+    }
+  } units;
+  XEVTString text = L"kept";
+  XevtUnitFormatUtl::FormatUserDef(text, 250, 2, 2, 300);
+  EXPECT_EQ(text, L"kept");
+
+  gzrxRegisterService(L"XEVT_UNITS", &units);
+  const ScopeExit unregister([] { gzrxUnregisterService(L"XEVT_UNITS"); });
+  XevtUnitFormatUtl::FormatUserDef(text, 250, 2, 2, 300);
+  EXPECT_EQ(text, L"5 9 300");
+}
+
+}  // namespace
