@@ -21,7 +21,7 @@ class GZ_API EkIAttribute {
   virtual ~EkIAttribute() = default;
 
   virtual std::int32_t GetKind() const { return 0; }
-  virtual std::int32_t GetSubkind() const { return -1; }
+  virtual std::int32_t GetAttributeNumber() const { return -1; }
   // How many indexed values the parameter has.
   virtual bool GetParamNum(std::int32_t parameter, int& count);
   virtual bool SetParamNum(std::int32_t parameter, int count);

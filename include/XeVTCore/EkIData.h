@@ -11,7 +11,7 @@ class GZ_API EkIData {
   virtual ~EkIData() = default;
 
   virtual std::int32_t GetKind() const { return 0; }
-  virtual std::int32_t GetSubkind() const { return -1; }
+  virtual std::int32_t GetNumber() const { return -1; }
   // The type name, as the object maps know it.
   virtual const wchar_t* GetName() const = 0;
   // Null when the object has no such attribute.

@@ -180,7 +180,7 @@ class XevrAttributes::View final : public EkIAttribute {
 
   View* Next() const { return next_.get(); }
 
-  std::int32_t GetNumber() const override { return attribute_; }
+  std::int32_t GetAttributeNumber() const override { return attribute_; }
   bool GetParamNum(std::int32_t item, int& count) override {
     count = values_.Count(attribute_, item);
     return true;
@@ -277,7 +277,7 @@ void XevrAttributes::Clear() {
 
 EkIAttribute* XevrAttributes::Record(std::int32_t attribute, GzDbObject* owner) {
   for (View* record = records_.get(); record; record = record->Next()) {
-    if (record->GetNumber() == attribute) return record;
+    if (record->GetAttributeNumber() == attribute) return record;
   }
   records_ = std::make_unique<View>(*this, owner, attribute, std::move(records_));
   return records_.get();
