@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "XEVRKemDbEdit/framework/EkTObjectEditors.h"
 #include "XEVRKemDbEditRoot/EkServices.h"
 #include "XEVRStyles/XevrStyles.h"
 #include "tests/_Xevr/XEVRKemDbEdit/EditingTest.h"
@@ -200,6 +201,24 @@ TEST_F(EditingExisting, TheLibraryIsFoundByNameAloneAndItsExceptionEndsTheBracke
   services->put(L"XevrRnfLibService", services);
   EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->Close(true)); }, {"NotifyData"}), IsEmpty());
   services->remove(L"XevrRnfLibService");
+}
+
+TEST_F(EditingExisting, AValidatorIsAskedForTheMainObjectOfEitherRole) {
+  class Validating final : public EkTObjEntEditor<XevrReSurface, XevrEnSurface> {
+   public:
+    EkIObjectValidator* CreateValidator() override { return CreateObjectValidator(); }
+  } editor;
+  const auto asked = [&] { return TraceOf([&] { delete editor.CreateValidator(); }); };
+
+  EXPECT_THAT(asked(), ElementsAre("CreateValidator null 0"));
+  editor.InitNew();
+  EXPECT_THAT(asked(), ElementsAre("CreateValidator XevrReSurface 0"));
+  editor.SetObjectId(entity_);
+  EXPECT_THAT(asked(), ElementsAre("CreateValidator null 0"));
+  editor.Open(GzDb::kForRead);
+  EXPECT_THAT(asked(), ElementsAre("CreateValidator XevrReSurface 0"));
+  gzrxUnregisterService(GetServiceName(18));
+  EXPECT_EQ(editor.CreateValidator(), nullptr);
 }
 
 TEST_F(EditingExisting, NothingStaysOpenWhateverCallFails) {
