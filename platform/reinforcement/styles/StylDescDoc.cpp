@@ -21,26 +21,21 @@ template <class Document>
 class Documents final : public GzDbDatabaseReactor {
  public:
   Document* OfWorkingDatabase() {
-    Entry& entry = entries_[WorkingDatabase()];
-    if (!entry.read) entry.read = entry.document.ReloadDictionary() || !WorkingDatabase();
-    return &entry.document;
+    const auto [entry, added] = documents_.try_emplace(WorkingDatabase());
+    if (added) entry->second.ReloadDictionary();
+    return &entry->second;
   }
 
   void Start() { gzdbHostApplicationServices()->addReactor(this); }
   void Stop() {
     gzdbHostApplicationServices()->removeReactor(this);
-    entries_.clear();
+    documents_.clear();
   }
 
-  void databaseToBeDestroyed(GzDbDatabase* database) override { entries_.erase(database); }
+  void databaseToBeDestroyed(GzDbDatabase* database) override { documents_.erase(database); }
 
  private:
-  struct Entry {
-    Document document;
-    bool read = false;
-  };
-
-  std::map<const GzDbDatabase*, Entry> entries_;
+  std::map<const GzDbDatabase*, Document> documents_;
 };
 
 Documents<StylDescDocBars> descriptionStyles;

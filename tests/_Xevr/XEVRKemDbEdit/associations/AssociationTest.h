@@ -6,17 +6,13 @@
 
 #include "EkCommon/ScopeExit.h"
 #include "XEVRKemDbEdit/associations/XevrIAsCtrl.h"
-#include "XEVRKemDbEditRoot/EkIEdFactory.h"
 #include "XEVRKemDbEditRoot/EkServices.h"
 #include "XEVRReinf/EkTTabletAsCtrlBase.h"
-#include "XeVTCore/XEVTObjectMaps.h"
-#include "platform/reinforcement/Probes.h"
-#include "tests/support/HostTest.h"
+#include "tests/_Xevr/XEVRKemDbEdit/EditingTest.h"
 
-// The editing module, and a view of the drawing's associations that does not go through it.
-class AssociationTest : public HostTest {
+// Adds a view of the drawing's associations that does not go through the module.
+class AssociationTest : public EditingTest {
  protected:
-  using Ids = std::vector<GzDbObjectId>;
   using Numbers = std::vector<std::int32_t>;
 
   struct Stored {
@@ -31,12 +27,9 @@ class AssociationTest : public HostTest {
   };
   using Listing = std::vector<Stored>;
 
-  AssociationTest() { LoadModule(L"XEVRKemDbEdit.kem"); }
-  ~AssociationTest() override { EXPECT_EQ(probes::Borrowed(), 0); }
-
   template <class T>
   static EkIEdFactory& FactoryOf() {
-    return *EkEdFactoryMapSingleton::Instance().at(GetObjectMaps(kContextReinforcement)->Obj2Num(T().GetName()));
+    return Factory(TypeNumberOf<T>());
   }
 
   template <class T>

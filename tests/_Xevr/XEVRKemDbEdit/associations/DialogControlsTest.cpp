@@ -14,7 +14,7 @@ using NetNumber = XevrAsNetNumber;
 class DialogControls : public AssociationTest {
  protected:
   static std::unique_ptr<EkIAssociationCtrl> ControlNumbered(std::int32_t type) {
-    return std::unique_ptr<EkIAssociationCtrl>(EkEdFactoryMapSingleton::Instance().at(type)->CreateAssociationCtrl());
+    return std::unique_ptr<EkIAssociationCtrl>(Factory(type).CreateAssociationCtrl());
   }
 
   static Numbers RangeOf(EkIData& data) {
@@ -37,11 +37,11 @@ class DialogControls : public AssociationTest {
     EXPECT_EQ(factory.CreateEditor(0, 0), nullptr);
     EXPECT_THAT(ListOf(*ControlOf<T>()->GetPositionData()), ElementsAre(6));
 
-    const std::unique_ptr<XevrITypeIterator<GzDbObjectId>> ids(factory.CreateIdIterator());
+    const IdIteratorPtr ids(factory.CreateIdIterator());
     EXPECT_EQ(*ids->GetCurrent(), id);
     EXPECT_FALSE(ids->Next()->HasCurrent());
     for (const GzDb::OpenMode mode : {GzDb::kForRead, GzDb::kForWrite}) {
-      const std::unique_ptr<XevrITypeIterator<EkIData>> items(factory.CreateDataIterator(mode));
+      const DataIteratorPtr items(factory.CreateDataIterator(mode));
       const auto& association = dynamic_cast<T&>(*items->GetCurrent());
       EXPECT_EQ(association.objectId(), id);
       EXPECT_EQ(association.isWriteEnabled(), mode == GzDb::kForWrite);
@@ -82,7 +82,7 @@ TEST_F(DialogControls, EightFactoriesAreRegistered) {
   CheckFactory<NetNumber>();
   CheckFactory<XevrAsNetTable>();
   for (const std::int32_t type : {2010, 2011}) {
-    EkIEdFactory& factory = *EkEdFactoryMapSingleton::Instance().at(type);
+    EkIEdFactory& factory = Factory(type);
     EXPECT_EQ(factory.CreateEditor(0, 0), nullptr);
     EXPECT_EQ(factory.CreateDataIterator(0), nullptr);
     EXPECT_EQ(factory.CreateIdIterator(), nullptr);

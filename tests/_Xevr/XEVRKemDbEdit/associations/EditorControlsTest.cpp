@@ -1,3 +1,4 @@
+#include "XEVRKemDbEdit/associations/EkTAssociationCreator.h"
 #include "platform/reinforcement/Settings.h"
 #include "tests/_Xevr/XEVRKemDbEdit/associations/AssociationTest.h"
 
@@ -35,13 +36,23 @@ TEST_F(EditorControls, ATabletWithoutNumberTakesTheFirstGapAndASecondJoinsIt) {
 TEST_F(EditorControls, ATakenKeyFallsBackToACountdownAndIsFoundThere) {
   Add<Number>(1, {}, L"XEVR_7");
   Add<Number>(2, {}, L"XEVR__2");
-  const auto pull = NewAt<XevrReBarPull>(7), tablet = NewAt<XevrReBarPull>(7);
+  const auto pull = NewAt<XevrReBarPull>(7), other = NewAt<XevrReBarPull>(7);
 
   numbers_.Associate(pull.Get());
-  numbers_.Associate(tablet.Get());
+  numbers_.Associate(other.Get());
 
   EXPECT_THAT(All<Number>(), ElementsAre(Stored{L"XEVR_7", 1, {}}, Stored{L"XEVR__2", 2, {}},
-                                         Stored{L"XEVR__1", 7, {pull->objectId(), tablet->objectId()}}));
+                                         Stored{L"XEVR__1", 7, {pull->objectId(), other->objectId()}}));
+}
+
+TEST_F(EditorControls, AnAssociationWithoutInstanceNameTakesTheCountdown) {
+  struct Nameless : Number {
+    XEVTString GetInstanceName() const override { return {}; }
+  };
+  EkTAssociationCreator<Nameless> creator;
+  creator.NewItem();
+  EXPECT_FALSE(creator.AppendItem().isNull());
+  EXPECT_THAT(All<Number>(), ElementsAre(Stored{L"XEVR__0", 0, {}}));
 }
 
 TEST_F(EditorControls, AnObjectWithoutDescriptionIsTiedToMinusOne) {
@@ -117,7 +128,7 @@ TEST_F(EditorControls, ThePathsDifferInReopeningAndBracket) {
   const auto net = New<XevrReNet>();
   const auto distribution = NewWithSectors<XevrReNetDistribution>({0});
   const auto line = NewWithSectors<XevrReNetSideDConstLine>({0});
-  // A letter for each call from the closing of a sub-dictionary (D) on: Open, Begin, oBserve, End, Close.
+  // A letter for each call: O opens, D closes a dictionary and C anything else, b observes between B and E.
   const auto steps = [](const std::function<void()>& action) {
     std::string letters;
     for (const std::string& line : TraceOf(action, {"open", "close", "BeginUpdate", "Observe", "EndUpdate"})) {
@@ -162,7 +173,7 @@ TEST_F(EditorControls, AnEntryThatIsNoDictionaryHoldsNothingAndTakesNothing) {
 
   EXPECT_EQ(tablet->reactors(), nullptr);
   EXPECT_EQ(probes::LiveObjects(), live);
-  EXPECT_FALSE(std::unique_ptr<XevrITypeIterator<GzDbObjectId>>(FactoryOf<Number>().CreateIdIterator())->HasCurrent());
+  EXPECT_THAT(IdsOf(TypeNumberOf<Number>()), IsEmpty());
 }
 
 TEST_F(EditorControls, WithoutDrawingOrServiceNumbersStartAtOneAndNothingIsTied) {
@@ -182,29 +193,23 @@ TEST_F(EditorControls, WithoutDrawingOrServiceNumbersStartAtOneAndNothingIsTied)
 }
 
 TEST_F(EditorControls, AFailedPlatformCallLeavesNothingOpenAndNoHalfTie) {
-  int thrown = 0;
-  for (std::int64_t n = 1;; ++n) {
-    SCOPED_TRACE(n);
-    gzdbHostApplicationServices()->setWorkingDatabase(&NewDrawing());
-    const auto tablet = New<XevrReBarTablet>();
-    probes::FailNth(probes::kAnyCall, n);
-    try {
-      numbers_.Associate(tablet.Get());
-    } catch (const Gzad::ErrorStatus status) {
-      EXPECT_EQ(status, Gzad::eOutOfMemory);
-      ++thrown;
-    }
-    const bool failed = probes::StopFailing();
-    EXPECT_EQ(probes::OpenObjects(), 1);
-    EXPECT_EQ(probes::Borrowed(), 0);
-    const Listing all = All<Number>();
-    const bool observed = !all.empty() && !all[0].observed.empty();
-    EXPECT_EQ(tablet->reactors() != nullptr, observed);
-    if (failed) continue;
-    EXPECT_TRUE(observed);
-    break;
-  }
-  EXPECT_EQ(thrown, 2) << "the association and its sub-dictionary";
+  Opened<XevrReBarTablet> tablet;
+  bool tied = false;
+  int returned = 0, runs = 0;
+  SweepFailures([&] { tablet = New<XevrReBarTablet>(); },
+                [&] {
+                  const Opened<XevrReBarTablet> held = std::move(tablet);
+                  const ScopeExit note([&] { tied = held->reactors() != nullptr; });
+                  numbers_.Associate(held.Get());
+                  ++returned;
+                },
+                [&] {
+                  const Listing all = All<Number>();
+                  EXPECT_EQ(!all.empty() && !all[0].observed.empty(), tied);
+                  ++runs;
+                });
+  EXPECT_TRUE(tied);
+  EXPECT_EQ(runs - returned, 2) << "only the association and its sub-dictionary throw";
 }
 
 TEST_F(EditorControls, TyingOpensEachAssociationAFewTimesOnly) {
