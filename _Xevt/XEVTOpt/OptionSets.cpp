@@ -73,7 +73,7 @@ XEVTFormworkOptions* FORMWORK_OPT() { return ProcessWide<XEVTFormworkOptions>();
 XEVTCommonOptions* COMMON_OPT() { return ProcessWide<XEVTCommonOptions>(); }
 
 XEVTUsrOpt* OPT() {
-  switch (XEVTContext::GetCurrent()) {
+  switch (XEVTContext::GetContext()) {
     case kContextReinforcement:
       return REINF_OPT();
     case kContextSteel:

@@ -30,11 +30,11 @@ CString XEVTUsrOpt::GetPathAndFile(CString& first, CString& second, std::int32_t
 }
 
 CString XEVTUsrOpt::Att2Str(std::int32_t attribute) {
-  return GetObjectMaps(XEVTContext::GetCurrent())->Num2Att(attribute).View();
+  return GetObjectMaps(XEVTContext::GetContext())->Num2Att(attribute).View();
 }
 
 CString XEVTUsrOpt::Par2Str(std::int32_t parameter) {
-  return GetObjectMaps(XEVTContext::GetCurrent())->Num2Par(parameter).View();
+  return GetObjectMaps(XEVTContext::GetContext())->Num2Par(parameter).View();
 }
 
 XEVT_ATTR* XEVTUsrOpt::CurrentAttribute() {
@@ -186,7 +186,7 @@ bool XEVTUsrOpt::SetInteger(std::int32_t parameter, std::int32_t value) {
 
 void XEVTUsrOpt::Register(XEVTOptionsUser* user) {
   if (!user || std::ranges::find(users_, user) != users_.end()) return;
-  user->context_ = XEVTContext::GetCurrent();
+  user->context_ = XEVTContext::GetContext();
   users_.push_back(user);
 }
 

@@ -42,7 +42,7 @@ XEVT_PARAM DefaultOf(const EkDbVarIterator& descriptor) {
 void XEVTUsrOpt::GetDefaults() {
   ResetAttrVect();
   try {
-    EkDbAttributeIterator attributes(ApplicationOf(XEVTContext::GetCurrent()).DescriptorGroup());
+    EkDbAttributeIterator attributes(ApplicationOf(XEVTContext::GetContext()).DescriptorGroup());
     for (attributes.First(); !attributes.IsEnd(); attributes.Next()) {
       saved_.push_back(working_.emplace_back(XEVT_ATTR{Att2Str(attributes.GetNumber()), {}}));
       EkDbVarIterator parameters(attributes);

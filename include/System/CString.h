@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +20,6 @@ class GZ_API CString {
   std::wstring_view View() const { return text_; }
   operator std::wstring_view() const { return text_; }
 
-  std::int32_t GetLength() const { return static_cast<std::int32_t>(text_.size()); }
   bool IsEmpty() const { return text_.empty(); }
 
   // Lends the characters for writing; ReleaseBuffer then ends the text at its first zero.

@@ -45,7 +45,7 @@ class GZ_API GzRxDynamicLinker : public GzRxObject {
 
   // Loads the module and sends it kStartUp; true at once when it is loaded already. On failure see lastError.
   virtual bool loadModule(std::wstring_view file) = 0;
-  // Sends kUnload and releases the module; false when it is not loaded.
+  // Sends kUnload and releases the module; false when it is not loaded, or is in the middle of a message.
   virtual bool unloadModule(std::wstring_view file) = 0;
   virtual bool isLoaded(std::wstring_view file) const = 0;
   // kFailure when the module is not loaded.

@@ -13,7 +13,7 @@ class GZ_API XEVTContext {
   XEVTContext& operator=(const XEVTContext&) = delete;
   ~XEVTContext();
 
-  static XEVTCONTEXT_TYPE GetCurrent();
+  static XEVTCONTEXT_TYPE GetContext();
 
  private:
   XEVTCONTEXT_TYPE previous_;

@@ -63,5 +63,5 @@ class GZ_API XEVTObjectMaps {
   Pairs services_{"RegisterSrv"};
 };
 
-// Never null.
+// Never null. A context that no application has belongs to the common layer.
 GZ_API XEVTObjectMaps* GetObjectMaps(XEVTCONTEXT_TYPE context);

@@ -51,8 +51,9 @@ class Redirection {
 
     const Opened<GzDbSymbolTableRecord> record(id, GzDb::kForRead);
     if (!record) return record.Status();
-    const GzRxClass* tableClass = stand_in::idTable.Find(record->ownerId())->isA();
-    const Opened<GzDbSymbolTable> table(destination_.symbolTableId(tableClass), GzDb::kForWrite);
+    const GzDbObject* home = stand_in::idTable.Find(record->ownerId());
+    if (!home) return Gzad::eDamagedData;
+    const Opened<GzDbSymbolTable> table(destination_.symbolTableId(home->isA()), GzDb::kForWrite);
     if (!table) return table.Status();
     if (table->getAt(record->name(), counterpart) != Gzad::eOk) {
       std::unique_ptr<GzDbSymbolTableRecord> copy(GzDbSymbolTableRecord::cast(record->clone()));

@@ -65,7 +65,10 @@ GzDbDatabase::GzDbDatabase() : GzDbDatabase(Empty{}) {
 
 GzDbDatabase::~GzDbDatabase() {
   GzDbHostApplicationServices& services = *gzdbHostApplicationServices();
-  for (GzDbDatabaseReactor* reactor : std::vector(services.reactors_)) reactor->databaseToBeDestroyed(this);
+  // One reactor may remove another while it is told.
+  for (GzDbDatabaseReactor* reactor : std::vector(services.reactors_)) {
+    if (std::ranges::count(services.reactors_, reactor) > 0) reactor->databaseToBeDestroyed(this);
+  }
   if (services.workingDatabase() == this) services.setWorkingDatabase(nullptr);
   for (std::unique_ptr<GzDbObject>& object : objects_) {
     if (object && object->openCount() > 0) probes::ReportMisuse("still open as its drawing is destroyed", object.get());

@@ -20,8 +20,11 @@ constexpr std::int16_t kVersion = 1;
 void TellReactors(const GzDbObject& notifier, const auto& tellTransient, const auto& tellPersistent) {
   const GzDbReactorList* list = notifier.reactors();
   if (!list) return;
-  for (const GzDbReactorEntry& entry : GzDbReactorList(*list)) {
-    if (std::ranges::find(*list, entry) == list->end()) continue;
+  const GzDbReactorList present = *list;
+  for (std::size_t at = 0; at < present.size(); ++at) {
+    const GzDbReactorEntry& entry = present[at];
+    const bool inPlace = at < list->size() && (*list)[at] == entry;
+    if (!inPlace && std::ranges::find(*list, entry) == list->end()) continue;
     if (entry.transient) {
       tellTransient(*entry.transient);
     } else if (GzDbObject* reactor = stand_in::idTable.Find(entry.persistent); reactor && !reactor->isErased()) {

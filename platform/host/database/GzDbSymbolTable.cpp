@@ -104,7 +104,7 @@ Gzad::ErrorStatus GzDbTextStyleTableRecord::kpfOutFields(GzDbKpfFiler* filer) co
   return writer.Status();
 }
 
-// Of the entries with one name, the newest comes first, and only that one can be alive.
+// Of the entries with one name, only the first can be alive.
 std::vector<GzDbSymbolTable::Entry>::const_iterator GzDbSymbolTable::position(std::wstring_view name) const {
   return std::ranges::lower_bound(entries_, name, ek_text::LessIgnoringCase, &Entry::name);
 }
@@ -149,8 +149,12 @@ Gzad::ErrorStatus GzDbSymbolTable::add(GzDbObjectId& id, GzDbSymbolTableRecord* 
 }
 
 Gzad::ErrorStatus GzDbSymbolTable::subEraseOwned(GzDbObjectId owned, bool erasing) {
-  const auto entry = std::ranges::find(entries_, owned, &Entry::id);
-  return erasing || entry == entries_.end() || position(entry->name) == entry ? Gzad::eOk : Gzad::eDuplicateKey;
+  const auto entry = erasing ? entries_.end() : std::ranges::find(entries_, owned, &Entry::id);
+  if (entry == entries_.end()) return Gzad::eOk;
+  Entry& first = entries_[position(entry->name) - entries_.cbegin()];
+  if (first.id != owned && !first.id.isErased()) return Gzad::eDuplicateKey;
+  if (first.id != owned) std::swap(first, *entry);
+  return Gzad::eOk;
 }
 
 Gzad::ErrorStatus GzDbSymbolTable::kpfInFields(GzDbKpfFiler* filer) {

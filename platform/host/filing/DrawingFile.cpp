@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kMagic = "EKAD-DRW";
 constexpr std::uint32_t kFormat = 1;
 constexpr std::uint64_t kGap = 0;
+// Each proxy holds its class name, so without a bound a small file could fill the memory.
+constexpr std::size_t kLongestClassName = 255;
 
 std::uint32_t Checksum(std::string_view bytes) {
   return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
@@ -155,7 +157,7 @@ class DrawingFile::Decoder {
       return Gzad::eOk;
     }
     if (number == classes_.size() + 1) ReadClass();
-    if (number > classes_.size()) return Gzad::eDamagedData;
+    if (number > classes_.size() || classes_[number - 1].name.size() > kLongestClassName) return Gzad::eDamagedData;
     const std::uint64_t ownerHandle = in_.Count();
     const GzDbObjectId owner = ObjectAccess::IdAt(drawing_, ownerHandle);
     Record record{nullptr, number - 1, in_, {}};
@@ -235,8 +237,11 @@ Gzad::ErrorStatus DrawingFile::Save(const GzDbDatabase& drawing, const std::file
 
 Gzad::ErrorStatus DrawingFile::Load(const std::filesystem::path& file, std::unique_ptr<GzDbDatabase>& drawing) try {
   drawing.reset();
+  // The first bytes alone turn away a file of another kind, however large.
   std::string bytes;
-  if (const Gzad::ErrorStatus status = ReadWholeFile(file, bytes); status != Gzad::eOk) return status;
+  Gzad::ErrorStatus status = ReadWholeFile(file, bytes, kMagic.size());
+  if (status == Gzad::eOk && bytes == kMagic) status = ReadWholeFile(file, bytes);
+  if (status != Gzad::eOk) return status;
   ByteSource in(bytes);
   if (in.Take(kMagic.size()) != kMagic) return Gzad::eNotADrawing;
   const auto format = in.Fixed<std::uint32_t>();

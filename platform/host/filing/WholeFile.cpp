@@ -47,26 +47,40 @@ void SyncFolderOf(const std::filesystem::path& file) {
   close(folder);
 }
 
+// Renaming would replace a device or a protected file just as well.
+bool MayReplace(const std::filesystem::path& file) {
+  struct stat facts {};
+  return stat(file.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && (facts.st_mode & 0222) != 0);
+}
+
+std::filesystem::path BehindLinks(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::filesystem::path target = std::filesystem::canonical(file, missing);
+  return missing ? file : target;
+}
+
 }  // namespace
 
-Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::size_t most) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return errno == ENOENT ? Gzad::eFileNotFound : Gzad::eFileAccess;
   const ScopeExit release([descriptor] { close(descriptor); });
   struct stat facts {};
   if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) return Gzad::eFileAccess;
-  bytes.resize(facts.st_size);
+  bytes.resize(std::min(static_cast<std::size_t>(facts.st_size), most));
   return Transfer(read, descriptor, bytes.data(), bytes.size()) ? Gzad::eOk : Gzad::eFileAccess;
 }
 
 Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces) {
-  const std::filesystem::path temporary = file.native() + "." + std::to_string(getpid()) + ".tmp";
+  const std::filesystem::path target = BehindLinks(file);
+  if (!MayReplace(target)) return Gzad::eFileAccess;
+  const std::filesystem::path temporary = target.native() + "." + std::to_string(getpid()) + ".tmp";
   unlink(temporary.c_str());
-  if (!WriteAndSync(temporary, file, pieces) || !Allowed() || rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!WriteAndSync(temporary, target, pieces) || !Allowed() || rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
     return Gzad::eFileAccess;
   }
-  SyncFolderOf(file);
+  SyncFolderOf(target);
   return Gzad::eOk;
 }
 

@@ -69,7 +69,7 @@ bool DynamicLinker::Start(Module module, std::wstring_view file) {
 
 bool DynamicLinker::unloadModule(std::wstring_view file) {
   const auto module = Find(file);
-  if (module == modules_.end()) return false;
+  if (module == modules_.end() || module->messagesUnderWay > 0) return false;
   Unload(module);
   return true;
 }
@@ -110,7 +110,11 @@ void DynamicLinker::Unload(Modules::iterator module) {
 }
 
 GzRx::AppRetCode DynamicLinker::Send(Module& module, GzRx::AppMsgCode message) {
-  const ScopeExit restore([this, outer = std::exchange(receiver_, module.name)] { receiver_ = outer; });
+  ++module.messagesUnderWay;
+  const ScopeExit leave([this, &module, outer = std::exchange(receiver_, module.name)] {
+    --module.messagesUnderWay;
+    receiver_ = outer;
+  });
   return module.entryPoint(message, &module);
 }
 

@@ -41,6 +41,7 @@ class DynamicLinker final : public GzRxDynamicLinker {
     decltype(&gzrxEntryPoint) entryPoint = nullptr;
     // Objects of its classes may outlive the unload message, and need their code.
     bool hasClasses = false;
+    int messagesUnderWay = 0;
     bool unlocked = false;
     bool multiDrawingAware = false;
   };

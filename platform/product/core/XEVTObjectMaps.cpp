@@ -1,6 +1,5 @@
 #include "XeVTCore/XEVTObjectMaps.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/host/Host.h"
@@ -8,8 +7,7 @@
 
 namespace {
 
-// One for each context number, and a last one that all other numbers share.
-std::array<XEVTObjectMaps, kContextFormwork + 2> maps;
+std::array<XEVTObjectMaps, kContextFormwork + 1> maps;  // By context number.
 const XEVTString kUnknown = XEVTObjectMaps::kNoName;
 
 const stand_in::Component kComponent(nullptr, [] { maps = {}; });
@@ -36,5 +34,6 @@ const XEVTString& XEVTObjectMaps::Pairs::Name(std::int32_t number) const {
 }
 
 XEVTObjectMaps* GetObjectMaps(XEVTCONTEXT_TYPE context) {
-  return &maps[std::min(static_cast<std::size_t>(context), maps.size() - 1)];
+  const bool hasOwn = context == kContextReinforcement || context == kContextSteel || context == kContextFormwork;
+  return &maps[hasOwn ? context : kContextCommon];
 }

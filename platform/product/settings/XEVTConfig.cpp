@@ -42,7 +42,7 @@ const wchar_t* XEVTConfig::GetPathAndFile(wchar_t* pathName, wchar_t* file, std:
 }
 
 XEVTConfig* CFG() {
-  switch (XEVTContext::GetCurrent()) {
+  switch (XEVTContext::GetContext()) {
     case kContextReinforcement:
       return REINF_CFG();
     case kContextSteel:

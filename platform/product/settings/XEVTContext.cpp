@@ -13,4 +13,4 @@ XEVTContext::XEVTContext(XEVTCONTEXT_TYPE context, GzDbDatabase* /*database*/)
 
 XEVTContext::~XEVTContext() { current = previous_; }
 
-XEVTCONTEXT_TYPE XEVTContext::GetCurrent() { return current; }
+XEVTCONTEXT_TYPE XEVTContext::GetContext() { return current; }

@@ -133,6 +133,25 @@ TEST_F(CommandModule, ScriptFunctionsRunByTheirIdsWhenTheyHaveArguments) {
   EXPECT_EQ(Printed(), "");
 }
 
+TEST_F(CommandModule, IsNotUnloadedFromUnderItsOwnScriptFunction) {
+  LoadModule(kModule);
+  const auto unload = [] { EXPECT_FALSE(gzrxDynamicLinker()->unloadModule(kModule)); };
+  gzedCommandStack()->addCommand(L"Inner", L"INNER", L"", 0, unload, nullptr);
+  GzValueChain argument{42};
+  EXPECT_EQ(gzedInvoke(L"Outer", &argument), Gzad::eOk);
+  EXPECT_EQ(Printed(), "loaded ( ) unloaded ");
+  EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(kModule));
+}
+
+TEST_F(CommandModule, LeavesOutTheStepsOfTheBaseForMapsAndClasses) {
+  XEVTMoQimModule module;
+  const auto live = [&] {
+    for (const auto message : {GzRx::kStartUp, GzRx::kUnload}) module.ProcessAppMsg(message, nullptr);
+  };
+  EXPECT_THAT(TraceOf(live, {"InitializeMaps", "LoadModules", "RegisterClasses", "UnRegisterClasses"}),
+              testing::ElementsAre("LoadModules"));
+}
+
 TEST_F(CommandModule, TheCoreIsAnExtensionLibraryWithoutAnEntryPoint) {
   EXPECT_TRUE(ExtensionLibrary::IsAttached("XEVTAppCore"));
   HMODULE core = XEVTLoadLibrary(L"libXEVTAppCore.so", XEVT::kPlainLibrary);

@@ -13,7 +13,7 @@ using OptionSets = HostTest;
 
 void FailToCreate(XEVTCONTEXT_TYPE context) {
   stand_in::BeforeEachDescriptorStep([context] {
-    if (XEVTContext::GetCurrent() == context) throw std::runtime_error("no descriptors");
+    if (XEVTContext::GetContext() == context) throw std::runtime_error("no descriptors");
   });
 }
 
@@ -34,7 +34,7 @@ OPTIONS_TEST(OptionSets, ASetThatCannotBeMadeIsNullUntilItCan) {
   FailToCreate(kContextSteel);
   EXPECT_EQ(STEEL_OPT(), nullptr);
   EXPECT_EQ(stand_in::ProfileReactorCount(), 0u);
-  EXPECT_EQ(XEVTContext::GetCurrent(), kContextCommon);
+  EXPECT_EQ(XEVTContext::GetContext(), kContextCommon);
   stand_in::BeforeEachDescriptorStep({});
   EXPECT_NE(STEEL_OPT(), nullptr);
 }
@@ -137,7 +137,7 @@ OPTIONS_TEST(OptionSets, ALanguageReachesAndSavesTheOtherThreeSets) {
     const XEVTContext scope(source.context);
     ASSERT_TRUE(OPT()->SetCurrentAttribute(source.name + L"_INTERNATIONAL"));
     EXPECT_TRUE(OPT()->SetVal(source.parameter, language));
-    EXPECT_EQ(XEVTContext::GetCurrent(), source.context);
+    EXPECT_EQ(XEVTContext::GetContext(), source.context);
     for (const auto& target : applications) {
       const XEVTContext targetScope(target.context);
       std::int32_t held = 0;

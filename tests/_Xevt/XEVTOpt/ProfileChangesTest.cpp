@@ -51,6 +51,17 @@ OPTIONS_TEST(ProfileChanges, EveryReactorActsOnTheSetOfTheCurrentContext) {
   workplace.Expect(60, L"B500B-X", L"Site", 2);
 }
 
+OPTIONS_TEST(ProfileChanges, ASwitchInAContextWithoutAnApplicationReloadsTheCommonSet) {
+  stand_in::AddProfile(L"Site");
+  PutValue(ProfilePath(L"XEVT", L"Site") + L"\\XEVT_INTERNATIONAL", L"XEVT_LANG", REG_DWORD, {"\x31\0\0\0", 4});
+  const XEVTContext scope(static_cast<XEVTCONTEXT_TYPE>(3));
+  XEVTUsrOpt& options = *OPT();
+  stand_in::SwitchProfile(L"Site");
+  std::int32_t language = 0;
+  EXPECT_TRUE(options.SetCurrentAttribute(L"XEVT_INTERNATIONAL") && options.GetVal(1005, language));
+  EXPECT_EQ(language, 49);
+}
+
 OPTIONS_TEST(ProfileChanges, ResettingTheCurrentProfileGivesTheDefaultsAndWritesNothing) {
   Workplace workplace;
   workplace.options.SaveProfile(nullptr);

@@ -74,7 +74,7 @@ OPTIONS_TEST(FirstRun, BearsALocaleWithoutItsZeroAnotherProfileAndAMissingSet) {
   stand_in::AddProfile(L"Site");
   stand_in::SwitchProfile(L"Site");
   stand_in::BeforeEachDescriptorStep([] {
-    if (XEVTContext::GetCurrent() == kContextReinforcement) throw std::runtime_error("no descriptors");
+    if (XEVTContext::GetContext() == kContextReinforcement) throw std::runtime_error("no descriptors");
   });
   EXPECT_TRUE(SetupRegistry());
   EXPECT_THAT(Stored(L"XEVT"), ElementsAre(L"XEVT_INTERNATIONAL\\XEVT_LANG=48"));

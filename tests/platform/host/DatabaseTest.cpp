@@ -111,6 +111,46 @@ TEST_F(Database, TablesFindTheirRecordsInAnyLetterCase) {
   layer->erase();
   layer->close();
   EXPECT_THAT(layers->recordIds(), ElementsAre(Drawing().defaultLayerId()));
+
+  // An erased record comes back whenever its name is free.
+  layer = new GzDbLayerTableRecord;
+  layer->setName(L"WÄNDE");
+  GzDbObjectId successor;
+  ASSERT_EQ(layers->add(successor, layer), Gzad::eOk);
+  EXPECT_EQ(Erase(added, false), Gzad::eDuplicateKey);
+  layer->erase();
+  layer->close();
+  EXPECT_EQ(Erase(added, false), Gzad::eOk);
+  layers->getAt(L"wände", found);
+  EXPECT_EQ(found, added);
+}
+
+TEST_F(Database, AReactorThatIsRemovedMeanwhileIsNotTold) {
+  struct Rival : GzDbDatabaseReactor, GzDbObjectReactor {
+    void databaseToBeDestroyed(GzDbDatabase*) override {
+      ++told;
+      gzdbHostApplicationServices()->removeReactor(other);
+    }
+    void modified(const GzDbObject* notifier) override {
+      ++told;
+      const_cast<GzDbObject*>(notifier)->removeReactor(other);
+    }
+    Rival* other = nullptr;
+    int told = 0;
+  } first, second, third;
+  first.other = &second;
+
+  auto drawing = std::make_unique<GzDbDatabase>();
+  Opened<GzDbObject> object(drawing->defaultLayerId(), GzDb::kForWrite);
+  for (Rival* rival : {&first, &second, &third}) {
+    object->addReactor(rival);
+    gzdbHostApplicationServices()->addReactor(rival);
+  }
+  object->assertWriteEnabled();
+  object.Close();
+  drawing.reset();
+  EXPECT_EQ(std::tuple(first.told, second.told, third.told), std::tuple(2, 0, 2));
+  for (Rival* rival : {&first, &third}) gzdbHostApplicationServices()->removeReactor(rival);
 }
 
 TEST_F(Database, DrawingsShareNoIdentityEvenAfterOneIsGone) {

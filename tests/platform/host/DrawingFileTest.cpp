@@ -1,11 +1,12 @@
-
 #include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
 
+#include "Tessary/GzDbIdMapping.h"
 #include "platform/host/filing/ByteFiler.h"
+#include "platform/host/filing/DrawingFile.h"
 #include "platform/host/filing/WholeFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
@@ -92,10 +93,58 @@ TEST_F(DrawingFile, RefusesEveryCutAndEveryAlteredByte) {
     ASSERT_NE(LoadBytes(sound.substr(0, at)), Gzad::eOk) << "cut at " << at;
   }
   EXPECT_EQ(LoadBytes(sound + "x"), Gzad::eDamagedData);
+  std::ofstream(file_).close();
+  std::filesystem::resize_file(file_, std::uintmax_t{1} << 40);
+  EXPECT_EQ(Load(file_), Gzad::eNotADrawing);
   EXPECT_EQ(Load(Scratch() / "missing"), Gzad::eFileNotFound);
   EXPECT_EQ(Load(Scratch()), Gzad::eFileAccess);
   ASSERT_EQ(mkfifo((Scratch() / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(Load(Scratch() / "pipe"), Gzad::eFileAccess);
+}
+
+// A checksum is easily forged, so it must not be the only defence.
+TEST_F(DrawingFile, AnAlteredBodyIsRefusedOrCanBeSavedAndCloned) {
+  auto entity = std::make_unique<GzDbEntity>();
+  entity->setDatabaseDefaults(&Drawing());
+  {
+    const Opened<GzDbObject> stored(Append(std::move(entity)), GzDb::kForWrite);
+    stored->createExtensionDictionary();
+    stored->addPersistentReactor(Store(L"listener", std::make_unique<GzDbObject>()));
+  }
+  std::string sound;
+  ASSERT_EQ(stand_in::DrawingFile::Encode(Drawing(), sound), Gzad::eOk);
+
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    for (const char byte : {'\0', '\1', '\14', '\xFF'}) {
+      std::string body = sound;
+      body[at] = byte;
+      std::unique_ptr<GzDbDatabase> loaded;
+      if (stand_in::DrawingFile::Decode(body, loaded) != Gzad::eOk) continue;
+      ASSERT_EQ(stand_in::DrawingFile::Encode(*loaded, body), Gzad::eOk) << at;
+      GzDbIdMapping mapping;
+      gzdbDeepCloneObjects(Opened<GzDbBlockTableRecord>(loaded->modelSpaceId(), GzDb::kForRead)->entityIds(),
+                           Drawing().modelSpaceId(), mapping);
+      ASSERT_EQ(stand_in::DrawingFile::Decode(body, loaded), Gzad::eOk) << at;
+    }
+  }
+
+  Store(L"proxy", std::make_unique<GzDbProxyObject>(std::wstring(256, L'x'), ""));
+  ASSERT_EQ(Drawing().saveAs(file_), Gzad::eOk);
+  EXPECT_EQ(Load(file_), Gzad::eDamagedData) << "no class has so long a name";
+}
+
+TEST_F(DrawingFile, ASaveFollowsALinkAndReplacesNeitherAProtectedFileNorAPipe) {
+  const std::filesystem::path link = Scratch() / "link";
+  std::ofstream(file_) << "old";
+  std::filesystem::create_symlink(file_.filename(), link);
+  EXPECT_EQ(Drawing().saveAs(link), Gzad::eOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Load(file_), Gzad::eOk);
+
+  std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+  EXPECT_EQ(Drawing().saveAs(file_), Gzad::eFileAccess);
+  ASSERT_EQ(mkfifo((Scratch() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(Drawing().saveAs(Scratch() / "pipe"), Gzad::eFileAccess);
 }
 
 TEST_F(DrawingFile, AFailedSaveLeavesTheOldFileAndNothingElse) {

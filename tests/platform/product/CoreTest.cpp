@@ -63,7 +63,7 @@ TEST_F(ProductCore, ScopesNestAndRestore) {
   const auto state = [] {
     GzDbDatabase *source = nullptr, *destination = nullptr;
     XevtDoubleDbScope::getStat(source, destination);
-    return std::tuple(XEVTContext::GetCurrent(), WorkingDatabase(), source, destination);
+    return std::tuple(XEVTContext::GetContext(), WorkingDatabase(), source, destination);
   };
   const XEVTContext outer(kContextSteel);
   {

@@ -8,6 +8,7 @@ class TestCommandModule : public XEVTMoQimModule {
     AddCommand(L"TestCommands.so", L"TEST", L"Hello", L"Bonjour", 0, L"", true, [] { RunCommand(L"Hello"); });
     AddFunction(L"TestCommands.so", L"Script", L"", true);
     AddFunction(L"TestCommands.so", L"Hello", L"", false);
+    AddFunction(L"TestCommands.so", L"Outer", L"", true);
   }
 };
 
