@@ -167,3 +167,7 @@ class KpfWriter : public KpfFields {
     }
   }
 };
+
+// Guards the upgrade of older data inside a list of fields: `if constexpr (kReads<decltype(filer)>)`.
+template <class Filer>
+inline constexpr bool kReads = std::is_same_v<std::remove_cvref_t<Filer>, KpfReader>;

@@ -1,9 +1,8 @@
 #include "XEVTKemRoot/XevtDgUtil.h"
 
-#include <memory>
-
 #include "EkCommon/Opened.h"
 #include "XEVTKemRoot/XevtDgStyleDict.h"
+#include "platform/product/SubDictionary.h"
 
 namespace XevtDgUtil {
 namespace {
@@ -21,14 +20,6 @@ GzDbObjectId Find(GzDbObjectId parent, const wchar_t* key) {
   return id;
 }
 
-template <class Dictionary>
-GzDbObjectId Create(GzDbObjectId parent, const wchar_t* key) {
-  const Opened<GzDbDictionary> dictionary(parent, GzDb::kForWrite);
-  if (!dictionary || !key) return {};
-  const Opened<Dictionary> created = StoreAt(*dictionary, key, std::make_unique<Dictionary>());
-  return created ? created->objectId() : GzDbObjectId();
-}
-
 Opened<XevtDgStyleDict> OpenStyles(GzDbDatabase* database, const wchar_t* name, GzDb::OpenMode mode) {
   return {Find(_protected::GetRootDgDict(database), name), mode};
 }
@@ -36,8 +27,7 @@ Opened<XevtDgStyleDict> OpenStyles(GzDbDatabase* database, const wchar_t* name, 
 }  // namespace
 
 GzDbObjectId GetOrCreateRootDgDict(GzDbDatabase* database) {
-  const GzDbObjectId root = _protected::GetRootDgDict(database);
-  return root.isNull() ? Create<GzDbDictionary>(NamedObjects(database), kRootKey) : root;
+  return stand_in::SubDictionary(NamedObjects(database), kRootKey);
 }
 
 namespace _protected {
@@ -47,7 +37,7 @@ GzDbObjectId GetRootDgDict(GzDbDatabase* database) { return Find(NamedObjects(da
 GzDbObjectId GetXevRSXDgStylesDict(const wchar_t* name, GzDbObjectId root) { return Find(root, name); }
 
 GzDbObjectId CreateXevRSXDgStylesDict(const wchar_t* name, GzDbObjectId root) {
-  return Create<XevtDgStyleDict>(root, name);
+  return name ? stand_in::SubDictionary(root, name, XevtDgStyleDict::desc()) : GzDbObjectId();
 }
 
 GzDbObjectId SetXevRSXDgDefaultStyle(GzDbDatabase* database, const wchar_t* name, GzDbObjectId style) {
