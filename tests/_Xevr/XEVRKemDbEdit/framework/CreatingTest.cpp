@@ -264,6 +264,16 @@ TEST_F(Creating, EveryFactoryBearsAMissingDrawingOrService) {
   }
 }
 
+TEST_F(Creating, AnEntityIsAppendedWithoutADrawingContext) {
+  const Lack lack(Lack::kDbService);
+  EkTEntityCreator<XevrEnSurface> creator;
+  creator.NewItem();
+  const GzDbObjectId entity = creator.AppendItem();
+  EXPECT_THAT(ModelSpace(), ElementsAre(entity));
+  EXPECT_NE(LayerOf(entity), L"XEVR_BAR_SURFACE_DISTR");
+  EXPECT_TRUE(creator.AppendItem().isNull()) << "nothing is pending";
+}
+
 TEST_F(Creating, AnOpenElementIsStillRefreshedAndClosedWhenTheServiceGoes) {
   const EditorPtr editor = Edit(surface_, Create(surface_), GzDb::kForWrite);
   SetMark(editor->GetData(), 1);
