@@ -29,7 +29,8 @@ class GZ_API XevrObjectPointerLink : public EkObjectClient {
   GzDbObjectId id_;
 };
 
-// A list of links. A link keeps its address for as long as it is in the list.
+// A list of links. A link keeps its address, and one that is dropped lasts until the owner's last close: whoever opened
+// an object through it still has to close that through it.
 class GZ_API XevrObjectVectorClient {
  public:
   std::int16_t Size() const { return static_cast<std::int16_t>(links_.size()); }
@@ -43,4 +44,5 @@ class GZ_API XevrObjectVectorClient {
   ~XevrObjectVectorClient() = default;
 
   std::vector<std::unique_ptr<XevrObjectPointerLink>> links_;
+  std::vector<std::unique_ptr<XevrObjectPointerLink>> dropped_;
 };

@@ -10,6 +10,7 @@
 class EkEdFactoryRegistrar {
  public:
   void RegisterLineDistrEdFactories();
+  void RegisterDescEdFactories();
   void RegisterTableEdFactories();
   void RegisterSurfaceEdFactories();
   void RegisterRadialEdFactories();

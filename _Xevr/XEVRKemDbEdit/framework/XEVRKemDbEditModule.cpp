@@ -27,6 +27,7 @@ void XEVRKemDbEditModule::RegisterClassServants(void* packet) {
   // Where two families have the same number, the earlier one keeps it.
   EkEdFactoryRegistrar registrar;
   registrar.RegisterLineDistrEdFactories();
+  registrar.RegisterDescEdFactories();
   registrar.RegisterTableEdFactories();
   registrar.RegisterSurfaceEdFactories();
   registrar.RegisterRadialEdFactories();

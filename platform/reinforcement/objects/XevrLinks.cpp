@@ -17,7 +17,9 @@ XevrObjectPointerLink& XevrObjectPointerLink::operator=(const XevrObjectPointerL
 }
 
 void XevrObjectVectorClient::SetSize(std::int16_t size) {
-  links_.resize(std::max<int>(size, 0));
+  const std::size_t count = std::max<int>(size, 0);
+  for (std::size_t i = count; i < links_.size(); ++i) dropped_.push_back(std::move(links_[i]));
+  links_.resize(count);
   for (auto& link : links_) {
     if (!link) link = std::make_unique<XevrObjectPointerLink>();
   }

@@ -7,15 +7,16 @@ namespace {
 
 constexpr XevrAttributes::Place kDescribedEntity{xevr::kAttrTablet, xevr::kItemObject};
 
-void FileLinks(KpfReader& reader, std::vector<std::unique_ptr<XevrObjectPointerLink>>& links) {
-  reader.List<std::int16_t>(links, [&reader](auto& link) {
-    link = std::make_unique<XevrObjectPointerLink>();
-    link->FileLink(reader);
-  });
+void FileLinks(KpfReader& reader, XevrObjectVectorClient& links) {
+  std::vector<GzDbObjectId> ids;
+  reader.List<std::int16_t>(ids, [&reader](GzDbObjectId& id) { reader.SoftPointer(id); });
+  if (!reader.Ok()) return;
+  links.SetSize(static_cast<std::int16_t>(ids.size()));
+  for (std::int16_t i = 0; i < links.Size(); ++i) links[i].SetObjectId(ids[i]);
 }
 
-void FileLinks(KpfWriter& writer, const std::vector<std::unique_ptr<XevrObjectPointerLink>>& links) {
-  writer.List<std::int16_t>(links, [&writer](const auto& link) { std::as_const(*link).FileLink(writer); });
+void FileLinks(KpfWriter& writer, const XevrObjectVectorClient& links) {
+  writer.List<std::int16_t>(links.GetIdVector(), [&writer](GzDbObjectId id) { writer.SoftPointer(id); });
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ GZ_DEFINE_CLASS(XevrReTablet, XevrObjectClientObject);
 XEVR_DEFINE_FILING(XevrReTablet, XevrTLabelled, filer.Field(m_nTabletIdx));
 
 GZ_DEFINE_CLASS(XevrReCompoundTablet, XevrObjectClientObject);
-XEVR_DEFINE_FILING(XevrReCompoundTablet, XevrObjectClientObject, FileLinks(filer, links_));
+XEVR_DEFINE_FILING(XevrReCompoundTablet, XevrObjectClientObject, FileLinks(filer, *this));
 
 GzDbObjectId XevrReTablet::GetReinforcementId() const {
   assertReadEnabled();
@@ -59,4 +60,5 @@ void XevrReCompoundTablet::AdoptTablets() {
 void XevrReCompoundTablet::ReleaseLinks() {
   XevrObjectClientObject::ReleaseLinks();
   for (const auto& link : links_) link->UseDbAccessor();
+  dropped_.clear();
 }
