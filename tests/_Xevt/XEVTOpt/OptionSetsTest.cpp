@@ -71,6 +71,19 @@ OPTIONS_TEST(OptionSets, UsersAreRegisteredOnce) {
   EXPECT_EQ(staying.Context(), kContextFormwork);
 }
 
+OPTIONS_TEST(OptionSets, UsersAreToldInTheOrderOfRegistration) {
+  struct User final : XEVTOptionsUser {
+    MOCK_METHOD(void, Reinit, (), (override));
+  } users[3];
+  XEVTCommonOptions options;
+  const testing::InSequence order;
+  for (const int at : {1, 2, 0}) {
+    options.Register(&users[at]);
+    EXPECT_CALL(users[at], Reinit);
+  }
+  options.ReinitRegisteredUsers();
+}
+
 OPTIONS_TEST(OptionSets, PathsComeFromTheConfiguration) {
   CFG()->SetPath(L"PATHDOC", L"/doc");
   CString path = L"PATHDOC";
