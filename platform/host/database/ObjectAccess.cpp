@@ -25,6 +25,8 @@ Gzad::ErrorStatus ObjectAccess::Store(GzDbObject& owner, GzDbObject* object, pro
   if (!owner.database_) return Gzad::eNoDatabase;
   if (!owner.writer_) return Gzad::eNotWritable;
   if (object->database_) return Gzad::eAlreadyStored;
+  // With an object whose module has not registered its classes, the drawing could never be saved again.
+  if (!object->isA()) return Gzad::eUnknownClass;
   if (object->erased_) return Gzad::eErased;
   if (probes::Refuses(call)) return Gzad::eRefused;
   if (!Adopt(*owner.database_, *object, owner.id_)) return Gzad::eOutOfMemory;

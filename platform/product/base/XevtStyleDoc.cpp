@@ -130,8 +130,6 @@ bool XevtStyleDoc::AddStyle(XevtBaseStyle* style, const XEVTString& name) {
 bool XevtStyleDoc::SaveToDictionary() {
   const GzDbObjectId kinds = StyleDictionary(Database(), m_nDictionaryType);
   const auto save = [kinds](const XEVTString& objectName, XevtStyleSlot::Shared& slot) {
-    // The drawing could not be saved with a style whose module has not registered its classes.
-    if (!slot.style->isA()) return false;
     const Opened<GzDbDictionary> styles(stand_in::SubDictionary(kinds, objectName), GzDb::kForWrite);
     if (!styles || styles->setAt(slot.style->GetUserName(), slot.style, slot.id) != Gzad::eOk) return false;
     const Opened<XevtBaseStyle> stored(slot.unsaved.release());
