@@ -3,19 +3,21 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Tessary/Gzad.h"
 
-// Ends a command of the host program. Its text is the one line that the user sees.
+// Ends the program. Its text is the one line that the user sees.
 class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-inline void Require(bool done, const std::string& task) {
-  if (!done) throw Failure("cannot " + task);
+// The task continues "cannot ...".
+inline void Require(bool done, std::string_view task) {
+  if (!done) throw Failure("cannot " + std::string(task));
 }
 
-inline void Require(Gzad::ErrorStatus status, const std::filesystem::path& file) {
+inline void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
   if (status != Gzad::eOk) throw Failure(file.string() + ": " + gzadStatusText(status));
 }

@@ -17,17 +17,14 @@ std::string ClassLabel(const GzDbObject& object) {
 
 }  // namespace
 
-void Show(const std::filesystem::path& file, std::ostream& out) {
-  std::unique_ptr<GzDbDatabase> drawing;
-  Require(GzDbDatabase::load(file, drawing), file);
-
-  const std::vector<GzDbObjectId> ids = drawing->objectIds();
+void ListClasses(const GzDbDatabase& drawing, std::ostream& out) {
+  const std::vector<GzDbObjectId> ids = drawing.objectIds();
   std::map<std::string, int> counts;
   for (const GzDbObjectId id : ids) {
     const Opened<GzDbObject> object(id, GzDb::kForRead);
-    Require(object.Status(), file);
+    Require(static_cast<bool>(object), "open an object of the drawing");
     ++counts[ClassLabel(*object)];
   }
-  out << file.string() << ": " << ids.size() << " objects\n";
   for (const auto& [label, count] : counts) out << std::setw(8) << count << "  " << label << '\n';
+  out << std::setw(8) << ids.size() << "  objects in all\n";
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
-// Lists what a drawing file holds, by class. Throws Failure.
-void Show(const std::filesystem::path& file, std::ostream& out);
+class GzDbDatabase;
+
+// Lists what a drawing holds, by class. Throws Failure.
+void ListClasses(const GzDbDatabase& drawing, std::ostream& out);

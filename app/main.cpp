@@ -2,34 +2,40 @@
 
 #include <iostream>
 
-#include "Tessary/GzDbDatabase.h"
-#include "app/Failure.h"
+#include "app/Ekad.h"
 #include "app/Show.h"
-#include "platform/host/Host.h"
+#include "app/sample/Sample.h"
 
 int main(int argc, char** argv) try {
   CLI::App program("Loads Ekad's modules into the stand-in host and runs them.", "ekad-host");
+  std::filesystem::path modules;
+  program.add_option("--modules", modules, "The folder of the modules, if not the program's own")->type_name("DIR");
   program.require_subcommand(1);
 
   std::filesystem::path folder = "out";
-  CLI::App* sample = program.add_subcommand("sample", "Build a drawing, save it and open it again");
+  CLI::App* sample = program.add_subcommand("sample", "Run all six modules, save the drawing and open it again");
   sample->add_option("--out", folder, "The folder to write into")->type_name("DIR")->capture_default_str();
 
-  std::filesystem::path file;
+  std::filesystem::path file, svg;
   CLI::App* show = program.add_subcommand("show", "List a drawing's contents by class");
   show->add_option("FILE", file, "The drawing")->type_name("")->required();
+  show->add_option("--svg", svg, "Also draw its symbols into this file")->type_name("OUT");
 
   CLI11_PARSE(program, argc, argv);
 
-  const stand_in::Host host;
+  Ekad ekad(modules);
   if (*sample) {
-    std::filesystem::create_directories(folder);
-    file = folder / "sample.drawing";
-    Require(GzDbDatabase().saveAs(file), file);
+    RunSample(ekad, folder, std::cout);
+  } else {
+    ekad.Open(file);
+    ListClasses(ekad.Drawing(), std::cout);
+    if (!svg.empty()) ekad.WriteSvg(svg);
   }
-  Show(file, std::cout);
   return 0;
 } catch (const std::exception& failure) {
   std::cerr << "ekad-host: " << failure.what() << '\n';
+  return 1;
+} catch (Gzad::ErrorStatus status) {
+  std::cerr << "ekad-host: " << gzadStatusText(status) << '\n';
   return 1;
 }

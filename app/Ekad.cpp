@@ -1,0 +1,39 @@
+#include "app/Ekad.h"
+
+#include <utility>
+
+#include "Tessary/GzRxDynamicLinker.h"
+#include "app/Failure.h"
+#include "platform/host/filing/WholeFile.h"
+#include "platform/host/graphics/Svg.h"
+
+Ekad::Ekad(const std::filesystem::path& moduleFolder) : host_(moduleFolder) {
+  for (const wchar_t* file : {L"XEVRKemDbEdit.kem", L"XEVTSymbolObj.kem", L"XevrDgStyle.kem", L"XEVXStyles.kem"}) {
+    LoadModule(file);
+  }
+  NewDrawing();
+}
+
+void Ekad::NewDrawing() { WorkOn(std::make_unique<GzDbDatabase>()); }
+
+void Ekad::Open(const std::filesystem::path& file) {
+  std::unique_ptr<GzDbDatabase> loaded;
+  RequireFile(GzDbDatabase::load(file, loaded), file);
+  WorkOn(std::move(loaded));
+}
+
+void Ekad::WriteSvg(const std::filesystem::path& file) const {
+  std::string svg;
+  RequireFile(stand_in::ModelSpaceToSvg(*drawing_, svg), file);
+  RequireFile(stand_in::ReplaceWholeFile(file, {svg}), file);
+}
+
+void Ekad::LoadModule(std::wstring_view file) {
+  GzRxDynamicLinker& linker = *gzrxDynamicLinker();
+  if (!linker.loadModule(file)) throw Failure(linker.lastError());
+}
+
+void Ekad::WorkOn(std::unique_ptr<GzDbDatabase> drawing) {
+  drawing_ = std::move(drawing);
+  gzdbHostApplicationServices()->setWorkingDatabase(drawing_.get());
+}

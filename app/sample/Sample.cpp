@@ -1,0 +1,53 @@
+#include "app/sample/Sample.h"
+
+#include <iomanip>
+
+#include "EkCommon/Opened.h"
+#include "app/Ekad.h"
+#include "app/Failure.h"
+#include "platform/host/Probes.h"
+#include "platform/host/filing/DrawingFile.h"
+
+namespace {
+
+std::string Contents(const GzDbDatabase& drawing) {
+  std::string body;
+  Require(stand_in::DrawingFile::Encode(drawing, body) == Gzad::eOk, "file the drawing");
+  return body;
+}
+
+std::string SaveAndReopen(Ekad& ekad, const std::filesystem::path& file) {
+  const std::string saved = Contents(ekad.Drawing());
+  RequireFile(ekad.Drawing().saveAs(file), file);
+  ekad.Open(file);
+
+  const std::vector<GzDbObjectId> ids = ekad.Drawing().objectIds();
+  for (const GzDbObjectId id : ids) {
+    Require(!Opened<GzDbProxyObject>(id, GzDb::kForRead), "read every object of the saved drawing");
+  }
+  Require(Contents(ekad.Drawing()) == saved, "get the same drawing back from its file");
+  return file.string() + ": " + std::to_string(ids.size()) + " objects, opened again and found equal";
+}
+
+}  // namespace
+
+void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& out) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw Failure(folder.string() + ": " + error.message());
+
+  const auto report = [&out](const char* step, const std::string& outcome) {
+    out << std::left << std::setw(15) << step << outcome << '\n';
+  };
+  report("Options", SetUpOptions(folder));
+  report("Reinforcement", Reinforce());
+  report("Positions", MergePositions());
+  report("Styles", StoreStyles());
+  report("Command", RunCommand(folder));
+  report("Drawing", SaveAndReopen(ekad, folder / "sample.drawing"));
+  ekad.WriteSvg(folder / "sample.svg");
+  report("Picture", folder / "sample.svg");
+
+  for (const std::string& misuse : probes::TakeMisuse()) throw Failure(misuse);
+  Require(probes::OpenObjects() == 0, "close every object");
+}

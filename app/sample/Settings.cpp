@@ -1,0 +1,61 @@
+#include <cstdlib>
+
+#include "EkCommon/RegistryKey.h"
+#include "Tessary/GzEdCommandStack.h"
+#include "XEVTAppSet/XEVTConfig.h"
+#include "XEVTAppSet/XEVTContext.h"
+#include "XEVTOpt/Applications.h"
+#include "XEVTOpt/OptionSets.h"
+#include "XEVTOpt/SetupRegistry.h"
+#include "app/Ekad.h"
+#include "app/Failure.h"
+#include "app/sample/Sample.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/filing/WholeFile.h"
+
+namespace {
+
+constexpr std::int32_t kAttrSteelDisplay = 770;
+constexpr std::int32_t kParMachiningColour = 8529;
+
+// What the product's installer leaves in the registry: here, British English.
+void InstallLocale() {
+  const CString path = CString(kProductKey) + kCommon.prefix + L"\\" + COMMON_CFG()->GetApplicationVersion();
+  const RegistryKey key = CreateKey(HKEY_LOCAL_MACHINE, path);
+  Require(key && SetTextValue(key.get(), L"GzadLocaleId", L"809") == ERROR_SUCCESS, "write the registry");
+}
+
+}  // namespace
+
+std::string SetUpOptions(const std::filesystem::path& folder) {
+  const std::filesystem::path registry = folder / "registry.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(registry.native() + suffix);
+  setenv("EKAD_REGISTRY", registry.c_str(), /*replace=*/1);
+  InstallLocale();
+  Require(SetupRegistry(), "do the first-run set-up");
+
+  const XEVTContext steel(kContextSteel);
+  std::int32_t colour = 0;
+  Require(OPT() && OPT()->GetParameterValue(kAttrSteelDisplay, kParMachiningColour, colour), "read an option");
+  return "first run set up in " + registry.string() + "; " + ek_text::ToUtf8(OPT()->Par2Str(kParMachiningColour)) +
+         " is " + std::to_string(colour);
+}
+
+std::string RunCommand(const std::filesystem::path& folder) {
+  // The log is written only where its file exists.
+  const std::filesystem::path log = folder / "Ekad.Log";
+  RequireFile(stand_in::ReplaceWholeFile(log, {}), log);
+  CFG()->SetPath(L"PATHBIN", ek_text::FromUtf8(folder.native()));
+  Ekad::LoadModule(L"ExampleModule.kem");
+
+  stand_in::CommandLineCapture commandLine;
+  const bool known = gzedCommandStack()->run(L"CountEntities") == Gzad::eOk;
+  const std::string printed = commandLine.Take();
+  Require(known && !printed.empty(), "run the command CountEntities of ExampleCommands.so");
+
+  const std::string answer = printed.substr(0, printed.find('\n'));
+  std::string logged;
+  RequireFile(stand_in::ReadWholeFile(log, logged), log);
+  Require(logged.find(answer) != std::string::npos, "write " + log.string());
+  return '"' + answer + "\", logged in " + log.string();
+}
