@@ -16,6 +16,8 @@ class GZ_API GzRxDictionary : public GzRxObject {
   void put(std::wstring_view name, GzRxObject* object);
   // The entry that was taken out, or null.
   GzRxObject* remove(std::wstring_view name);
+  // In alphabetical order.
+  std::vector<std::wstring> names() const;
 
  private:
   struct Entry {

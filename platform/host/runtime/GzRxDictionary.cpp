@@ -57,6 +57,14 @@ GzRxObject* GzRxDictionary::remove(std::wstring_view name) {
   return object;
 }
 
+std::vector<std::wstring> GzRxDictionary::names() const {
+  std::vector<std::wstring> names;
+  names.reserve(entries_.size());
+  for (const Entry& entry : entries_) names.push_back(entry.name);
+  std::ranges::sort(names);
+  return names;
+}
+
 GzRxDictionary* gzrxSysRegistry() { return &systemRegistry; }
 
 void gzrxRegisterService(std::wstring_view name, GzRxObject* service) {
