@@ -14,7 +14,7 @@ class GZ_API EkIAssociationCtrl {
   virtual EkIData* GetPositionData() = 0;
   virtual bool HaveIdenticalShape(GzDbObjectId first, GzDbObjectId second, std::int32_t mode) = 0;
   virtual bool HaveIdenticalShape(GzDbObjectId first, GzDbObjectId second) = 0;
-  // The association that remains; null when nothing was merged.
+  // The association that remains; null when both do.
   virtual GzDbObjectId Merge(GzDbObjectId keep, GzDbObjectId drop) = 0;
 };
 

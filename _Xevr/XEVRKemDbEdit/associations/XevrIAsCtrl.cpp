@@ -158,8 +158,10 @@ GzDbObjectId XevrTTabAssCtrl<T>::MergeAssociations(GzDbObjectId keep, GzDbObject
   if (!kept || !dropped) return {};
 
   MoveObservedObjects(*kept, *dropped, TypeNumberOf<T>());
-  dropped->erase(true);
-  return keep;
+  if (dropped->erase(true) == Gzad::eOk) return keep;
+  // The caller will refresh nothing, but the objects have their new number.
+  RefreshObservedObjects(*kept);
+  return {};
 }
 
 template <class T>

@@ -44,7 +44,8 @@ class XevrTTabAssCtrl : public XevrTAssociationControl<T> {
   std::int32_t NextFreePosition();
 
   // Moves all that `drop` observes to `keep`, renumbers it and erases `drop`; the result is `keep`. Unless both open as
-  // a T, nothing changes and the result is null. Two equal identities are returned unchecked.
+  // a T, nothing changes and the result is null. It is null too when `drop` cannot be erased and stays behind, empty.
+  // Two equal identities are returned unchecked.
   GzDbObjectId MergeAssociations(GzDbObjectId keep, GzDbObjectId drop);
   // Has the descriptions and the bar and spring pulls that the association observes refreshed and drawn again.
   void RefreshObservers(GzDbObjectId association);

@@ -5,7 +5,7 @@
 
 void EkTabletCreator::SetCount(std::int32_t count) {
   if (count < 0 || count > kMaxCount) throw std::bad_array_new_length();
-  std::vector<EkTObjectCreator<XevrReBarTablet>> creators(count);
+  std::vector<OneTablet> creators(count);
   Reset();
   m_TabletCreators.swap(creators);
 }

@@ -32,12 +32,14 @@ class EkTabletCreator : public EkCreatorBase {
   virtual void OnLinked(XevrReCompoundTablet& /*description*/) {}
 
  private:
+  struct OneTablet final : EkTObjectCreator<XevrReBarTablet> {};
+
   std::int16_t Count() const { return static_cast<std::int16_t>(m_TabletCreators.size()); }
   // Their identities in the order of the list; none when a write fails.
   std::vector<GzDbObjectId> AppendTablets();
   bool LinkDescription(GzDbObjectId id, std::span<const GzDbObjectId> tablets, GzDbObjectId ear);
 
-  std::vector<EkTObjectCreator<XevrReBarTablet>> m_TabletCreators;
+  std::vector<OneTablet> m_TabletCreators;
 };
 
 // For sets of N tablets. The written description is told that it was accepted.

@@ -11,6 +11,7 @@ constexpr std::int32_t kItemMark = 7000;
 
 GzDbObjectId LinkedId(const XevrObjectPointerLink& link) {
   EXPECT_TRUE(link.IsDbAccessor());
+  EXPECT_TRUE(link.GetLinkedId().isNull() || link.GetLinkedId().isValid());
   return link.GetLinkedId();
 }
 
@@ -19,6 +20,8 @@ void ExpectNoLinkIntoMemory(const GzDbDatabase& drawing) {
     const Opened<GzDbObject> object(id, GzDb::kForRead);
     if (const auto* link = dynamic_cast<XevrObjectPointerLink*>(object.Get())) LinkedId(*link);
     if (auto* port = XevrRePortObject::cast(object.Get())) LinkedId(port->GetEarLink());
+    auto* description = XevrReCompoundTablet::cast(object.Get());
+    for (std::int16_t i = 0; description && i < description->Size(); ++i) LinkedId((*description)[i]);
   }
 }
 

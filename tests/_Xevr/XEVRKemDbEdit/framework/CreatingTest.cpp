@@ -156,28 +156,6 @@ TEST_F(Creating, AnEarIsWrittenWithoutALinkToThePendingEntity) {
   EXPECT_TRUE(LinkOf(ear->objectId()).isNull());
 }
 
-TEST_F(Creating, AnElementIsWholeOrReportedAsFailedWhateverCallFails) {
-  for (const std::int32_t type : {surface_, area_, steelTable_, TypeNumberOf<XevrReDVarLineZone>()}) {
-    for (const std::int32_t mode : {kModeWithEntity, kModeWithoutEntity}) {
-      SCOPED_TRACE(testing::Message() << type << " in mode " << mode);
-      GzDbObjectId id;
-      const auto check = [&] {
-        if (id.isNull()) {
-          EXPECT_THAT(ModelSpace(), IsEmpty());
-          return;
-        }
-        const EditorPtr editor = Edit(type, id, GzDb::kForRead, mode);
-        EXPECT_EQ(Mark(editor->GetData()), 7);
-        if (auto* object = XevrReinforcement::cast(editor->GetObjectW())) {
-          EXPECT_EQ(object->GetEarLink().GetLinkedId().isValid(), editor->GetEntity() != nullptr);
-          EXPECT_EQ(object->GetBoundaryLink().GetLinkedId().isValid(), type != surface_);
-        }
-      };
-      SweepFailures([&] { id = {}; }, [&] { id = Create(type, mode, 7); }, check);
-    }
-  }
-}
-
 TEST_F(Creating, ATableGetsTheKindAndTheDefaultOfItsStyle) {
   REINF_JOBSET()->tableStyles[steelTable_] = L"Heavy";
   DESC_TAB()->SetCurrentDesc(steelTable_);

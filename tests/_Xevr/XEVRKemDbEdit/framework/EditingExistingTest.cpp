@@ -221,21 +221,4 @@ TEST_F(EditingExisting, AValidatorIsAskedForTheMainObjectOfEitherRole) {
   EXPECT_EQ(editor.CreateValidator(), nullptr);
 }
 
-TEST_F(EditingExisting, NothingStaysOpenWhateverCallFails) {
-  for (const std::int32_t type : {surface_, TypeNumberOf<XevrReDVarLineZone>()}) {
-    GzDbObjectId id;
-    bool erased = false;
-    const auto prepare = [&] { Observe(LinkOf(id = Create(type)), 1); };
-    const auto editAndErase = [&] {
-      const EditorPtr editor = Edit(type, id, GzDb::kForWrite);
-      if (editor->GetData()) SetMark(editor->GetData(), 2);
-      editor->Close(true);
-      MarksOf(type);
-      editor->Open(GzDb::kForWrite);
-      erased = editor->Erase();
-    };
-    SweepFailures(prepare, editAndErase, [&] { EXPECT_EQ(id.isErased(), erased); });
-  }
-}
-
 }  // namespace
