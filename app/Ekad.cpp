@@ -11,10 +11,8 @@ Ekad::Ekad(const std::filesystem::path& moduleFolder) : host_(moduleFolder) {
   for (const wchar_t* file : {L"XEVRKemDbEdit.kem", L"XEVTSymbolObj.kem", L"XevrDgStyle.kem", L"XEVXStyles.kem"}) {
     LoadModule(file);
   }
-  NewDrawing();
+  WorkOn(std::make_unique<GzDbDatabase>());
 }
-
-void Ekad::NewDrawing() { WorkOn(std::make_unique<GzDbDatabase>()); }
 
 void Ekad::Open(const std::filesystem::path& file) {
   std::unique_ptr<GzDbDatabase> loaded;

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "Tessary/GzDbDatabase.h"
+#include "XEVRKemDbEditRoot/EkIEdFactory.h"
+#include "XeVTCore/XEVTObjectMaps.h"
 #include "platform/host/Host.h"
 
 // A running host with the four database modules started, and a working drawing. All that fails here throws Failure.
@@ -15,16 +17,20 @@ class Ekad {
 
   GzDbDatabase& Drawing() const { return *drawing_; }
   // Each puts another drawing in the place of the working one.
-  void NewDrawing();
+  void WorkOn(std::unique_ptr<GzDbDatabase> drawing);
   void Open(const std::filesystem::path& file);
 
   void WriteSvg(const std::filesystem::path& file) const;
 
   static void LoadModule(std::wstring_view file);
 
- private:
-  void WorkOn(std::unique_ptr<GzDbDatabase> drawing);
+  // The editor factory of a reinforcement class.
+  template <class T>
+  static EkIEdFactory& FactoryOf() {
+    return *EkEdFactoryMapSingleton::Instance().at(GetObjectMaps(kContextReinforcement)->Obj2Num(T().GetName()));
+  }
 
+ private:
   stand_in::Host host_;
   std::unique_ptr<GzDbDatabase> drawing_;
 };

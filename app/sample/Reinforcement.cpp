@@ -4,7 +4,7 @@
 #include "XEVRKemDbEditRoot/EkIEdFactory.h"
 #include "XEVRReinf/EkTTabletAsCtrlBase.h"
 #include "XEVRReinf/XevrClasses.h"
-#include "XeVTCore/XEVTObjectMaps.h"
+#include "app/Ekad.h"
 #include "app/Failure.h"
 #include "app/sample/Distribution.h"
 #include "app/sample/Sample.h"
@@ -13,11 +13,6 @@ namespace {
 
 // An item of the sample's own among a distribution's parameters.
 constexpr std::int32_t kItemSpacing = 1;
-
-template <class T>
-EkIEdFactory& FactoryOf() {
-  return *EkEdFactoryMapSingleton::Instance().at(GetObjectMaps(kContextReinforcement)->Obj2Num(T().GetName()));
-}
 
 int MakeOneOfEach() {
   int made = 0;
@@ -33,7 +28,7 @@ int MakeOneOfEach() {
 
 // Changes the spacing of a distribution, and gives what it has when it is opened again.
 std::int32_t Respace(GzDbObjectId entity, std::int32_t spacing) {
-  const std::unique_ptr<EkIDataEditor> editor(FactoryOf<XevrReDVarLineZone>().CreateEditor(0, 0));
+  const std::unique_ptr<EkIDataEditor> editor(Ekad::FactoryOf<XevrReDVarLineZone>().CreateEditor(0, 0));
   editor->SetObjectId(entity);
   Require(editor->Open(GzDb::kForWrite) && editor->GetData()->SetValue(xevr::kAttrParameters, kItemSpacing, spacing) &&
               editor->Close(true),
@@ -77,7 +72,7 @@ std::string Reinforce() {
 }
 
 std::string MergePositions() {
-  EkIEdFactory& factory = FactoryOf<XevrAsTabletNumber>();
+  EkIEdFactory& factory = Ekad::FactoryOf<XevrAsTabletNumber>();
   const std::vector<GzDbObjectId> positions = AllOf(factory);
   const std::unique_ptr<EkIAssociationCtrl> control(factory.CreateAssociationCtrl());
   Require(positions.size() >= 2 && control->Merge(positions[0], positions[1]) == positions[0], "merge two positions");
