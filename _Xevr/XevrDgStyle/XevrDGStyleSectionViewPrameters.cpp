@@ -25,9 +25,9 @@ void XevrDgStyleDataSVPForTabView::Fields(auto& filer, auto& self) {
   if (version >= 3) {
     filer.Field(self.colour);
   } else if constexpr (kReads<decltype(filer)>) {
-    std::uint16_t index = self.colour.colorIndex();
+    std::uint16_t index = 0;
     filer.template FieldAs<std::int32_t>(index);
-    self.colour.setColorIndex(index);
+    if (filer.Ok()) self.colour.setColorIndex(index);
   }
   if (version < 2) filer.template FieldAs<std::int32_t>(self.length7);
   filer.Field(self.flag8);

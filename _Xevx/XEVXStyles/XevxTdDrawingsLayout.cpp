@@ -30,21 +30,15 @@ void XevxTddlViewCommonData::Fields(auto& filer, auto& /*self*/) { filer.Version
 XEVX_DEFINE_TD_OBJECT(XevxTddlViewCommonData, kObjView);
 
 void XevxTddlViewCommonData::RegisterFields() {
-  const struct {
-    std::int32_t id;
-    const wchar_t* key;
-    XevxDbObjectInfo::Value initial;
-  } fields[] = {
-      {kFieldView, L"VIEW", 1},
-      {kFieldVScale, L"VSCALE", 50},
-      {kFieldProfDeep, L"PROFDEEP", 0.0},
-      {kFieldProfDeepKind, L"PROFDEEPKIND", 1},
-      {kFieldProfNumber, L"PROFNUMBER", 1},
-      {kFieldProfInPoints, L"PROFINPOINTS", 0},
-      {kFieldProfUpColumn, L"PROFUPCOLUMN", 0},
-      {kFieldProfDownColumn, L"PROFDOWNCOLUMN", 0},
-  };
-  for (const auto& field : fields) m_DbInfoObject.Add(field.id, field.key, field.key, field.initial);
+  const auto add = [](std::int32_t id, const wchar_t* key, auto initial) { m_DbInfoObject.Add(id, key, key, initial); };
+  add(kFieldView, L"VIEW", 1);
+  add(kFieldVScale, L"VSCALE", 50);
+  add(kFieldProfDeep, L"PROFDEEP", 0.0);
+  add(kFieldProfDeepKind, L"PROFDEEPKIND", 1);
+  add(kFieldProfNumber, L"PROFNUMBER", 1);
+  add(kFieldProfInPoints, L"PROFINPOINTS", 0);
+  add(kFieldProfUpColumn, L"PROFUPCOLUMN", 0);
+  add(kFieldProfDownColumn, L"PROFDOWNCOLUMN", 0);
 }
 
 EkIAttribute* XevxTddlViewCommonData::FindMember(std::int32_t /*attribute*/) { return nullptr; }
