@@ -148,6 +148,15 @@ TEST(DgRecords, FirstLayoutDataHasOneViewCodeReplaced) {
   }
 }
 
+TEST(DgRecords, OlderDataThatIsCutShortIsNotUpgraded) {
+  XevrDgStyleDataSVPForTabView view;
+  EXPECT_EQ(Read({Version{2}, 9, 2.5, L"title", L"scale", Pointer(4)}, view), Gzad::eEndOfFile);
+  EXPECT_EQ(view.colour, GzCmColor());
+  XevrDgStyleCommonDataDL position;
+  EXPECT_EQ(Read({Version{1}, 701, 20}, position), Gzad::eEndOfFile);
+  EXPECT_EQ(position.viewCode, 701);
+}
+
 TEST(DgRecords, UnknownElementsGiveNullAndUnknownPlacesTheFirst) {
   const XevrDGStyleSectionViewPrameters part;
   for (std::int32_t number = -1; number <= 16; ++number) {

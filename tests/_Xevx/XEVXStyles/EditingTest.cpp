@@ -139,6 +139,12 @@ TEST_F(TemplateCopy, WithinADrawingOnlyTheNameDiffers) {
   EXPECT_EQ(Written(*target), Written(*source_));
 }
 
+TEST_F(TemplateCopy, TheTargetMustBeOpenForWrite) {
+  const GzDbObjectId target = Stored(Drawing(), L"Target")->objectId();
+  Opened<XevxTemplateDrawing>(target, GzDb::kForRead)->CopyTemplateDrawing(source_.Get());
+  EXPECT_EQ(probes::TakeMisuse().size(), 1U);
+}
+
 TEST_F(TemplateCopy, WhatIsNotStoredCountsAsInTheWorkingDatabase) {
   XevxTemplateDrawing loose;
   loose.CopyTemplateDrawing(source_.Get());

@@ -116,6 +116,7 @@ TEST_F(TemplateTest, AProfilesViewsRecordReadsEveryVersion) {
     EXPECT_EQ(Read(Record(row.version, head + row.filed), record), Gzad::eOk);
     EXPECT_EQ(Written(record), Record(6, head + row.read));
     EXPECT_EQ(std::tie(record.real1, record.flag1, record.integer1), std::tuple(1.5, false, 1));
+    EXPECT_EQ(record.text1, row.version >= 2 ? L"a" : L"");
   }
 }
 
