@@ -9,9 +9,14 @@
 // A number that is taken keeps its factory, and nothing is ever taken out.
 class EkEdFactoryRegistrar {
  public:
+  void RegisterSpiralSpringEdFactories();
+  void RegisterPullEdFactories();
   void RegisterLineDistrEdFactories();
+  void RegisterPointDistrEdFactories();
   void RegisterDescEdFactories();
   void RegisterTableEdFactories();
+  void RegisterNetEdFactories();
+  void RegisterNetSideDistrEdFactories();
   void RegisterSurfaceEdFactories();
   void RegisterRadialEdFactories();
   void RegisterTabletAsFactories();

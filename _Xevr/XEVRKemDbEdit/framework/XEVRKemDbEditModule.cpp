@@ -26,9 +26,14 @@ void XEVRKemDbEditModule::RegisterClassServants(void* packet) {
   XEVTMoKemModule::RegisterClassServants(packet);
   // Where two families have the same number, the earlier one keeps it.
   EkEdFactoryRegistrar registrar;
+  registrar.RegisterSpiralSpringEdFactories();
+  registrar.RegisterPullEdFactories();
   registrar.RegisterLineDistrEdFactories();
+  registrar.RegisterPointDistrEdFactories();
   registrar.RegisterDescEdFactories();
   registrar.RegisterTableEdFactories();
+  registrar.RegisterNetEdFactories();
+  registrar.RegisterNetSideDistrEdFactories();
   registrar.RegisterSurfaceEdFactories();
   registrar.RegisterRadialEdFactories();
   registrar.RegisterTabletAsFactories();
