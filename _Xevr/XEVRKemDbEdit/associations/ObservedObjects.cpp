@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "EkCommon/ScopeExit.h"
 #include "XEVRKemDbEdit/associations/EkObjectAccessScope.h"
 #include "XEVRKemDbEdit/associations/XevrIAsCtrl.h"
 #include "XEVRKemDbEdit/framework/EkBaseManipulator.h"
@@ -107,8 +108,9 @@ void MoveObservedObjects(XevrAssociation& keep, XevrAssociation& drop, std::int3
   const Renumbering change{drop.m_nPosition, keep.m_nPosition, type};
   for (const GzDbObjectId id : ObservedBy(drop)) {
     drop.StopObserve(id);
+    // A side line has its new number already when retying it throws.
+    const ScopeExit observe([&keep, id] { keep.Observe(id); });
     WithObject(id, [&change](XevrObject& object) { Renumber(object, change); });
-    keep.Observe(id);
   }
 }
 

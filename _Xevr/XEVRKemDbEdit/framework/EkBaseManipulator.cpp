@@ -50,12 +50,10 @@ GzDbObject* EkBaseManipulator::Hold(EkObjectClient& client, const GzRxClass* obj
     return nullptr;
   }
 
-  Held& held = held_.emplace_back(Held{&client, accessor, object});
   // A link that points into memory may do so for another reader of the element, who can close it at any time.
-  if (&client != this && !client.IsDbAccessor() && !object->isWriteEnabled()) {
-    GzDbObject* again = nullptr;
-    held.shared = gzdbOpenGzDbObject(again, object->objectId(), GzDb::kForRead) == Gzad::eOk;
-  }
+  const bool shared = &client != this && !client.IsDbAccessor() && !object->isWriteEnabled();
+  if (shared && gzdbOpenGzDbObject(object, object->objectId(), GzDb::kForRead) != Gzad::eOk) return nullptr;
+  held_.push_back({.client = &client, .accessor = accessor, .object = object, .shared = shared});
   return object;
 }
 

@@ -1,8 +1,8 @@
 #include "XEVRReinf/XevrAssociation.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "EkCommon/Opened.h"
 #include "XEVRKemDbEditRoot/EkServices.h"
@@ -60,13 +60,13 @@ void TraceTie(const char* call, const XevrPersistentReactor* reactor, const GzDb
   probes::Trace(call, reactor, association ? association->m_nPosition : 0, object);
 }
 
-std::set<std::int32_t> NetNumbersInUse(EkIDataRoot& root) {
+std::unordered_set<std::int32_t> NetNumbersInUse(EkIDataRoot& root) {
   GzDbObjectId id;
   GzDbDictionary* types = root.OpenAssociationsDictionary();
   if (types) types->getAt(XevrAsNetNumber().GetName(), id);
   root.CloseDictionary(types);
 
-  std::set<std::int32_t> used;
+  std::unordered_set<std::int32_t> used;
   const Opened<GzDbDictionary> associations(id, GzDb::kForRead);
   if (!associations) return used;
   for (GzDbDictionaryIterator entry(*associations); !entry.done(); entry.next()) {
@@ -84,7 +84,7 @@ std::int32_t ChooseNetNumber(std::int32_t held, const XevrAsNetBase* association
   EkIDbService* service = GetDbService();
   EkIDataRoot* root = service ? service->GetDocument()->AcquireDataRoot() : nullptr;
   if (!root) return 1;
-  const std::set<std::int32_t> used = NetNumbersInUse(*root);
+  const std::unordered_set<std::int32_t> used = NetNumbersInUse(*root);
   std::int32_t number = root->GetFirstPositionNumber();
   service->GetDocument()->ReleaseDataRoot(root);
   while (used.contains(number) && number < INT32_MAX) ++number;

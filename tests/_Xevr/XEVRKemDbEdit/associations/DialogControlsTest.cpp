@@ -223,16 +223,18 @@ TEST_F(DialogControls, DescriptionsAndBarAndSpringPullsAreDrawnAgain) {
                           "RefreshObject XevrReBarSpringPull", "recordGraphicsModified XevrEnBarSpringPull"));
 }
 
-TEST_F(DialogControls, AnExceptionInsideAMergeEndsItsBrackets) {
+TEST_F(DialogControls, AnExceptionInsideAMergeEndsItsBracketsAndLosesNoObject) {
   const GzDbObjectId line = NewWithSectors<XevrReNetSideDVarLine>({5})->objectId();
-  const GzDbObjectId keep = Add<Table>(2), drop = Add<Table>(5, {line});
+  const GzDbObjectId tablet = NewAt<XevrReBarTablet>(5)->objectId();
+  const GzDbObjectId keep = Add<Table>(2), drop = Add<Table>(5, {line, tablet});
   const auto control = ControlOf<Table>();
 
   probes::FailNth(probes::kAllocate, 1);
   EXPECT_THROW(control->Merge(keep, drop), Gzad::ErrorStatus);
 
   EXPECT_EQ(probes::Borrowed(), 0);
-  EXPECT_FALSE(drop.isErased());
+  EXPECT_THAT(Sectors<XevrReNetSideDLineBase>(line), ElementsAre(2));
+  EXPECT_EQ(All<Table>(), (Listing{{L"given2", 2, {line}}, {L"given5", 5, {tablet}}}));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ TEST_F(Creating, ATableGetsTheKindAndTheDefaultOfItsStyle) {
 }
 
 TEST_F(Creating, AMissingAttributeSkipsOnlyItsOwnStep) {
+  REINF_JOBSET()->tableStyles[steelTable_] = L"Heavy";
   for (const std::int32_t attribute : {501, 518, 526, 314, 1801}) {
     SCOPED_TRACE(attribute);
     // Removals add up. The surface's entity keeps its current representation.

@@ -138,10 +138,11 @@ TEST_F(EditingExisting, TheCallersEntityStaysOpenAndGetsItsLinkBack) {
   const Opened<XevrEnSurface> entity(entity_, GzDb::kForWrite);
   EditorPtr editor = NewEditor(surface_);
   editor->SetObject(entity.Get());
-  for (int round = 0; round < 2; ++round) {
+  const std::function<void()> ways[] = {[&] { editor->Close(true); }, [&] { editor.reset(); }};
+  for (const auto& leave : ways) {
     EXPECT_THAT(TraceOf([&] { editor->Open(GzDb::kForWrite); }, {"open"}), ElementsAre("open XevrReSurface write"));
     EXPECT_EQ(entity->GetAccessor()->Open(GzDb::kForWrite), editor->GetObjectW());
-    round == 0 ? void(editor->Close(true)) : editor.reset();
+    leave();
     EXPECT_TRUE(entity->IsDbAccessor());
     EXPECT_TRUE(entity->isWriteEnabled());
   }
@@ -167,6 +168,16 @@ TEST_F(EditingExisting, TwoReadersMayCloseInEitherOrder) {
     staying.reset();
     EXPECT_EQ(probes::OpenObjects(), 0);
   }
+}
+
+TEST_F(EditingExisting, ASecondReaderHoldsOnlyWhatItCouldOpenItself) {
+  EditorPtr first = Edit(surface_, entity_, GzDb::kForRead);
+  probes::FailNth(probes::kOpen, 2);
+  const EditorPtr second = Edit(surface_, entity_, GzDb::kForRead);
+  EXPECT_TRUE(probes::StopFailing());
+  first.reset();
+  EXPECT_NE(second->GetEntity(), nullptr);
+  EXPECT_EQ(second->GetData(), nullptr);
 }
 
 TEST_F(EditingExisting, ARefreshIsBracketedExceptForATable) {

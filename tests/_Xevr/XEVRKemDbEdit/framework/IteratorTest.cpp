@@ -92,6 +92,20 @@ TEST_F(Iterating, AnEntryThatDoesNotOpenYieldsTheDefaultItemButItsOwnIdentity) {
   EXPECT_TRUE(item->objectId().isNull());
 }
 
+TEST_F(Iterating, ErasingOnTheWaySkipsNoOtherItem) {
+  const Ids ids = Fill(4);
+  Ids yielded;
+  {
+    const IdIteratorPtr walk(Factory(area_).CreateIdIterator());
+    EXPECT_TRUE(Edit(area_, ids[2], GzDb::kForWrite, kModeWithoutEntity)->Erase());
+    for (; walk->HasCurrent(); walk->Next()) {
+      EXPECT_TRUE(Edit(area_, yielded.emplace_back(*walk->GetCurrent()), GzDb::kForWrite, kModeWithoutEntity)->Erase());
+    }
+  }
+  EXPECT_THAT(yielded, ElementsAre(ids[0], ids[1], ids[3]));
+  EXPECT_THAT(IdsOf(area_), IsEmpty());
+}
+
 TEST_F(Iterating, ALongRunOfRefusedItemsIsSkipped) {
   const GzDbObjectId areas =
       StoreIn(ObjectsDictionary(), TypeNameOf<XevrBoRadialAreaRing>(), std::make_unique<GzDbDictionary>());
