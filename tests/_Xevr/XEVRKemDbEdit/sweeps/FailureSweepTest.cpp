@@ -61,6 +61,13 @@ class FailureSweep : public RegistryTest {
   }
 };
 
+TEST_F(RegistryTest, EveryFactoryStandsAndAllButThoseOfAssociationsOfferAnEditor) {
+  std::set<std::int32_t> withEditor;
+  for (const Kind& kind : AllKinds()) withEditor.insert(kind.type);
+  EXPECT_EQ(EkEdFactoryMapSingleton::Instance().size(), 76u);
+  EXPECT_EQ(withEditor.size(), 68u);
+}
+
 TEST_F(FailureSweep, AnElementIsWholeOrReportedAsFailed) {
   for (const Kind& kind : AllKinds()) {
     SCOPED_TRACE(kind);
