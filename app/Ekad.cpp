@@ -23,7 +23,7 @@ void Ekad::Open(const std::filesystem::path& file) {
 void Ekad::WriteSvg(const std::filesystem::path& file) const {
   std::string svg;
   RequireFile(stand_in::ModelSpaceToSvg(*drawing_, svg), file);
-  RequireFile(stand_in::ReplaceWholeFile(file, {svg}), file);
+  RequireFile(stand_in::ReplaceWholeFile(file, svg), file);
 }
 
 void Ekad::LoadModule(std::wstring_view file) {

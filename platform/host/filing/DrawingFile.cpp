@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <new>
 #include <vector>
@@ -18,20 +20,30 @@ namespace {
 constexpr std::string_view kMagic = "EKAD-DRW";
 constexpr std::uint32_t kFormat = 1;
 constexpr std::uint64_t kGap = 0;
+constexpr std::size_t kPieceSize = 1 << 16;
 // Each proxy holds its class name, so without a bound a small file could fill the memory.
 constexpr std::size_t kLongestClassName = 255;
 
-std::uint32_t Checksum(std::string_view bytes) {
-  return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+std::uint32_t Checksum(std::string_view bytes, std::uint32_t soFar = 0) {
+  return static_cast<std::uint32_t>(crc32_z(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+std::string Header(std::uint32_t checksum, std::uint64_t length) {
+  std::string header(kMagic);
+  PutFixed(header, kFormat);
+  PutFixed(header, checksum);
+  PutFixed(header, length);
+  return header;
 }
 
 }  // namespace
 
+// Hands the body over piece by piece, so that saving needs little memory however large the drawing is.
 class DrawingFile::Encoder {
  public:
-  Encoder(const GzDbDatabase& drawing, std::string& body) : drawing_(drawing), body_(body) {}
+  explicit Encoder(const GzDbDatabase& drawing) : drawing_(drawing) {}
 
-  Gzad::ErrorStatus Run() {
+  Gzad::ErrorStatus Run(const std::function<void(std::string_view)>& take) {
     PutCount(body_, drawing_.variables_.size());
     for (const auto& [name, value] : drawing_.variables_) {
       PutText(body_, name);
@@ -46,7 +58,11 @@ class DrawingFile::Encoder {
       } else if (const Gzad::ErrorStatus status = PutRecord(*object); status != Gzad::eOk) {
         return status;
       }
+      if (body_.size() < kPieceSize) continue;
+      take(body_);
+      body_.clear();
     }
+    take(body_);
     return Gzad::eOk;
   }
 
@@ -101,7 +117,7 @@ class DrawingFile::Encoder {
   }
 
   const GzDbDatabase& drawing_;
-  std::string& body_;
+  std::string body_;                // What has not been handed over yet.
   std::vector<bool> saved_{false};  // By handle.
   std::map<std::wstring_view, std::size_t> classes_;
   std::vector<std::int32_t> reactors_;
@@ -209,12 +225,12 @@ class DrawingFile::Decoder {
   ByteSource in_;
   GzDbDatabase& drawing_;
   std::vector<Class> classes_;
-  std::vector<Record> records_;
+  std::deque<Record> records_;
 };
 
 Gzad::ErrorStatus DrawingFile::Encode(const GzDbDatabase& drawing, std::string& body) {
   body.clear();
-  return Encoder(drawing, body).Run();
+  return Encoder(drawing).Run([&body](std::string_view piece) { body += piece; });
 }
 
 Gzad::ErrorStatus DrawingFile::Decode(std::string_view body, std::unique_ptr<GzDbDatabase>& drawing) {
@@ -226,13 +242,18 @@ Gzad::ErrorStatus DrawingFile::Decode(std::string_view body, std::unique_ptr<GzD
 }
 
 Gzad::ErrorStatus DrawingFile::Save(const GzDbDatabase& drawing, const std::filesystem::path& file) {
-  std::string body;
-  if (const Gzad::ErrorStatus status = Encode(drawing, body); status != Gzad::eOk) return status;
-  std::string header(kMagic);
-  PutFixed(header, kFormat);
-  PutFixed(header, Checksum(body));
-  PutFixed(header, std::uint64_t{body.size()});
-  return ReplaceWholeFile(file, {header, body});
+  FileReplacement replacement(file);
+  const std::size_t start = Header(0, 0).size();
+  std::uint32_t checksum = 0;
+  std::uint64_t length = 0;
+  const Gzad::ErrorStatus status = Encoder(drawing).Run([&](std::string_view piece) {
+    replacement.WriteAt(start + length, piece);
+    checksum = Checksum(piece, checksum);
+    length += piece.size();
+  });
+  if (status != Gzad::eOk) return status;
+  replacement.WriteAt(0, Header(checksum, length));
+  return replacement.Commit();
 }
 
 Gzad::ErrorStatus DrawingFile::Load(const std::filesystem::path& file, std::unique_ptr<GzDbDatabase>& drawing) try {

@@ -1,11 +1,14 @@
 #include "platform/host/filing/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <utility>
 
 #include "EkCommon/ScopeExit.h"
 #include "platform/host/Probes.h"
@@ -27,16 +30,12 @@ bool Transfer(const auto& call, int descriptor, auto* bytes, std::size_t size) {
   return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& file, const std::filesystem::path& model,
-                  std::initializer_list<std::string_view> pieces) {
-  const int descriptor = Allowed() ? open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
-  if (descriptor < 0) return false;
-  if (struct stat old{}; stat(model.c_str(), &old) == 0) fchmod(descriptor, old.st_mode & 0777);
-  const auto put = [&](std::string_view piece) {
-    return Allowed() && Transfer(write, descriptor, piece.data(), piece.size());
-  };
-  const bool written = std::ranges::all_of(pieces, put) && Allowed() && fsync(descriptor) == 0;
-  return close(descriptor) == 0 && written;
+// The first touch of each page is most of what it costs to read a large file.
+void ReserveInLargePages(std::string& bytes, std::size_t size) {
+  bytes.reserve(size);
+  void* start = bytes.data();
+  if (const std::size_t page = getpagesize(); std::align(page, page, start, size))
+    madvise(start, size / page * page, MADV_HUGEPAGE);
 }
 
 // Makes the renaming last. The new file is in place already, so a failure here is not one of the save.
@@ -67,21 +66,43 @@ Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& 
   const ScopeExit release([descriptor] { close(descriptor); });
   struct stat facts {};
   if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) return Gzad::eFileAccess;
-  bytes.resize(std::min(static_cast<std::size_t>(facts.st_size), most));
+  const std::size_t size = std::min(static_cast<std::size_t>(facts.st_size), most);
+  ReserveInLargePages(bytes, size);
+  bytes.resize(size);
   return Transfer(read, descriptor, bytes.data(), bytes.size()) ? Gzad::eOk : Gzad::eFileAccess;
 }
 
-Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces) {
-  const std::filesystem::path target = BehindLinks(file);
-  if (!MayReplace(target)) return Gzad::eFileAccess;
-  const std::filesystem::path temporary = target.native() + "." + std::to_string(getpid()) + ".tmp";
-  unlink(temporary.c_str());
-  if (!WriteAndSync(temporary, target, pieces) || !Allowed() || rename(temporary.c_str(), target.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return Gzad::eFileAccess;
-  }
-  SyncFolderOf(target);
+FileReplacement::FileReplacement(const std::filesystem::path& file)
+    : target_(BehindLinks(file)), temporary_(target_.native() + "." + std::to_string(getpid()) + ".tmp") {
+  if (!MayReplace(target_) || !Allowed()) return;
+  unlink(temporary_.c_str());
+  descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  sound_ = descriptor_ >= 0;
+  if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) fchmod(descriptor_, old.st_mode & 0777);
+}
+
+FileReplacement::~FileReplacement() {
+  if (descriptor_ >= 0) close(descriptor_);
+  unlink(temporary_.c_str());
+}
+
+void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {
+  sound_ = sound_ && Allowed() && lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
+           Transfer(write, descriptor_, bytes.data(), bytes.size());
+}
+
+Gzad::ErrorStatus FileReplacement::Commit() {
+  const bool written = std::exchange(sound_, false) && Allowed() && fsync(descriptor_) == 0 &&
+                       close(std::exchange(descriptor_, -1)) == 0;
+  if (!written || !Allowed() || rename(temporary_.c_str(), target_.c_str()) != 0) return Gzad::eFileAccess;
+  SyncFolderOf(target_);
   return Gzad::eOk;
+}
+
+Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  FileReplacement replacement(file);
+  replacement.WriteAt(0, bytes);
+  return replacement.Commit();
 }
 
 }  // namespace stand_in

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,28 @@ namespace stand_in {
 GZ_API Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes,
                                        std::size_t most = std::string::npos);
 
-// Writes a temporary file beside the target, syncs it and renames it: whatever happens, the file is the old or the new.
-// A link is followed. What is write-protected, or is no regular file, is refused.
-GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file,
-                                          std::initializer_list<std::string_view> pieces);
+// Writes a temporary file beside the target, then syncs and renames it: whatever happens, the file is the old or the
+// new. A link is followed. What is write-protected, or is no regular file, is refused.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::filesystem::path& file);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  // Without a Commit that succeeded, nothing has changed.
+  ~FileReplacement();
+
+  // A failure shows in Commit.
+  void WriteAt(std::size_t offset, std::string_view bytes);
+  Gzad::ErrorStatus Commit();
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int descriptor_ = -1;
+  bool sound_ = false;
+};
+
+// The same in one step.
+GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace stand_in

@@ -82,6 +82,13 @@ TEST_F(DrawingFile, KeepsSettingsAndEntitiesAndDropsWhatAnErasedObjectOwned) {
   EXPECT_TRUE(loaded->layerId().isNull()) << "a link into another drawing is not saved";
 }
 
+TEST_F(DrawingFile, ALargeDrawingComesBackWhole) {
+  for (int i = 0; i < 8000; ++i) Append(std::make_unique<GzDbEntity>());
+  const std::size_t saved = Drawing().objectIds().size();
+  SaveAndReload();
+  EXPECT_EQ(Drawing().objectIds().size(), saved);
+}
+
 TEST_F(DrawingFile, RefusesEveryCutAndEveryAlteredByte) {
   ASSERT_EQ(Drawing().saveAs(file_), Gzad::eOk);
   const std::string sound = Bytes();
