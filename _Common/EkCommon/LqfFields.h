@@ -87,16 +87,20 @@ class LqfReader : public LqfFields {
     items.clear();
     if (count < 0) Fail(Gzad::eNewerVersion);
     for (; count > 0 && Active(); --count) {
-      ExpectMarker();
-      Field(items.emplace_back());
+      auto& item = items.emplace_back();
+      ExpectMarker(item.GetLqfName());
+      Field(item);
       if (!Active()) items.pop_back();
     }
   }
 
  private:
   // A record without its marker reads nothing and reports nothing, so a list that is cut short would pass unnoticed.
-  void ExpectMarker() {
-    if (std::wstring name; Take(GzDbLqfItem::kSubclassMarker, name)) filer_->pushBackItem();
+  void ExpectMarker(std::wstring_view expected) {
+    std::wstring name;
+    if (!Take(GzDbLqfItem::kSubclassMarker, name)) return;
+    filer_->pushBackItem();
+    if (name != expected) filer_->setError(Gzad::eMalformedRecord, kExpectedGroup, GzDbLqfItem::kSubclassMarker);
   }
 
   template <class T>

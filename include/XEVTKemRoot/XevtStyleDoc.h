@@ -85,4 +85,5 @@ class GZ_API XevtStyleDoc : public XevtStyleUtil {
 
   GzDbObjectId root_;  // An object of the document's drawing.
   bool modifyMode_ = false;
+  std::vector<XevtStyleSlot> replaced_;  // Callers may still hold these.
 };

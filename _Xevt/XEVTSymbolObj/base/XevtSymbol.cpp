@@ -110,7 +110,7 @@ double XevtSymbol::CorrectAngle(double angle) {
 }
 
 bool XevtSymbol::AngleOrtho(double& angle) const {
-  const GzDbDatabase* drawing = database() ? database() : WorkingDatabase();
+  const GzDbDatabase* drawing = OrWorkingDatabase(database());
   if (!drawing || !drawing->orthoMode()) return false;
   angle = NearestAxis(angle);
   return true;

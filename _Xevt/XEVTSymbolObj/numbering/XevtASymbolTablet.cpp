@@ -132,9 +132,7 @@ bool XevtASymbolTablet::Format(std::int32_t value, XEVTString& text) const {
   return XevtSymbolUtil::Format(value, text, numberKind_, prefix_);
 }
 
-GzDbDatabase* XevtASymbolTablet::Drawing() const {
-  return owner_ && owner_->database() ? owner_->database() : WorkingDatabase();
-}
+GzDbDatabase* XevtASymbolTablet::Drawing() const { return OrWorkingDatabase(owner_ ? owner_->database() : nullptr); }
 
 void XevtASymbolTablet::GetSymbolNumberDatabase(GzDbObjectId& id) const {
   const XEVTString key = numberDatabaseName_.IsEmpty() && owner_ ? owner_->GetName() : numberDatabaseName_;

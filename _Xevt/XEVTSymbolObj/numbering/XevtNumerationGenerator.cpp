@@ -146,8 +146,9 @@ bool Generator::LongToLetter(std::int32_t first, std::int32_t last, std::int32_t
   if (number < m_MinLong) return false;
   const std::int32_t base = last - first + 1;
   std::wstring letters;
-  for (; number > 0; number = (number - 1) / base)
+  for (; number > 0; number = (number - 1) / base) {
     letters.insert(0, 1, static_cast<wchar_t>(first + (number - 1) % base));
+  }
   text = letters;
   return true;
 }

@@ -14,7 +14,7 @@ class GZ_API XevtNumerationGenerator {
   static constexpr std::int32_t m_LastLargeLetter = L'Z';
   static constexpr std::int32_t m_FirstSmallLetter = L'a';
   static constexpr std::int32_t m_LastSmallLetter = L'z';
-  // Where the product's fonts have that alphabet; not the Cyrillic block.
+  // Not the Cyrillic block, but the code units that stored drawings hold.
   static constexpr std::int32_t m_FirstCyrillicLetter = 0xFFC0;
   static constexpr std::int32_t m_LastCyrillicLetter = 0xFFDF;
   static constexpr wchar_t m_MinArabic[] = L"1";

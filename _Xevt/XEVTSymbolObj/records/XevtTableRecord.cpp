@@ -100,8 +100,8 @@ std::int32_t XevtTableRecord::Fields(auto& filer, auto& record) {
 Gzad::ErrorStatus XevtTableRecord::Groups(auto filer, auto& record) {
   filer.Level(record.layout_->lqfName, record.layout_->version);
   for (const Field& field : record.layout_->fields) {
-    if (field.group != kNoGroup)
-      std::visit([&](auto member) { filer.Group(field.group, record.*member); }, field.member);
+    if (field.group == kNoGroup) continue;
+    std::visit([&](auto member) { filer.Group(field.group, record.*member); }, field.member);
   }
   return filer.Status();
 }

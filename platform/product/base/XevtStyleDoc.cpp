@@ -119,7 +119,7 @@ bool XevtStyleDoc::AddStyle(XevtBaseStyle* style, const XEVTString& name) {
     return true;
   }
   if (present->shared_->unsaved) {
-    *present = added;
+    replaced_.push_back(std::exchange(*present, added));
     return true;
   }
   if (!modifyMode_) return false;

@@ -156,7 +156,9 @@ class Label : public XevtSymbol {
     return filer.Status();
   }
   void Bind() {
-    tablet.Initialize(this, &style.GetDescText(), {});
+    XEVTString numbering;
+    tablet.GetNumberDatabaseName(numbering);
+    tablet.Initialize(this, &style.GetDescText(), numbering);
     style.GetDescText().Connect(&tablet);
   }
 
@@ -288,6 +290,9 @@ TEST_F(Numbering, TheDatabaseReadsEveryVersion) {
   EXPECT_EQ(ReadGroups(groups(3, kNegative), numbers), Gzad::eNewerVersion);
   EXPECT_EQ(ReadGroups(groups(3, 1) + Groups{{100, L"XEVT_SOFT_POINTER"}, {90, 2}}, numbers), Gzad::eNewerVersion);
   EXPECT_EQ(ReadGroups(groups(3, 2) + WrittenGroups(XevtASoftPointer(id)), numbers), Gzad::eMalformedRecord);
+  stand_in::LqfStream foreign(groups(3, 2) + WrittenGroups(XevtALong(77)));
+  EXPECT_EQ(numbers.lqfInFields(&foreign), Gzad::eMalformedRecord);
+  EXPECT_THAT(numbers.GetIdVector(), testing::IsEmpty());
   EXPECT_EQ(ReadGroups(groups(3, 1) + WrittenGroups(XevtASoftPointer(id)), numbers), Gzad::eOk);
   EXPECT_EQ(ReadGroups(groups(2, 1) + WrittenGroups(XevtALong(77)), numbers), Gzad::eOk);
   EXPECT_EQ(Written(numbers), current);
@@ -315,6 +320,19 @@ TEST_F(Numbering, ASymbolRegistersWhereItEndsUp) {
   Numbers()->erase();
   placed->tablet.RegisterNumber();
   EXPECT_EQ(Answers(0), L"5 5 1 6");
+}
+
+TEST_F(Numbering, ANamedNumberingStandsApartAndATabletWithoutNameOrOwnerHasNone) {
+  Label named(0, L"5");
+  named.tablet.SetNumberDatabaseName(L"Named");
+  Place(named);
+  EXPECT_EQ(Answers(named.tablet), L"5 5 1 6");
+  EXPECT_EQ(Answers(0), L"0 0 1 1");
+
+  XevtASymbolTablet loose;
+  loose.SetNumberKind(0);
+  loose.RegisterNumber();
+  EXPECT_EQ(Answers(loose), L"   ");
 }
 
 TEST_F(Numbering, AFailingDrawingGivesTheEmptyTextAndLeaksNothing) {

@@ -129,6 +129,23 @@ TEST_F(Styles, RecordUndoForARecordExceptThoseOfHoles) {
   EXPECT_FALSE(recordsUndo(std::make_unique<XevtSymbolStyleHoleCast>(), 3014));
 }
 
+TEST_F(Styles, RecordUndoForAnAssignmentExceptThoseOfHolesAndDetailMarks) {
+  const auto recordsUndo = []<class Style>(const Style& source) {
+    const Opened<Style> stored(Store(source.GetName(), std::make_unique<Style>()), GzDb::kForWrite);
+    *stored = source;
+    return stored->hasUndoMark();
+  };
+  EXPECT_TRUE(recordsUndo(XevtSymbolStyleAxis()));
+  EXPECT_TRUE(recordsUndo(XevtSymbolStyleCote()));
+  EXPECT_TRUE(recordsUndo(XevtSymbolStyleLevel()));
+  EXPECT_TRUE(recordsUndo(XevtSymbolStyleSection()));
+  EXPECT_TRUE(recordsUndo(XevtSymbolStyleVerticalSection()));
+  EXPECT_TRUE(recordsUndo(XevtSymbolStylePlateMainDirection()));
+  EXPECT_FALSE(recordsUndo(XevtSymbolStyleHole()));
+  EXPECT_FALSE(recordsUndo(XevtSymbolStyleHoleCast()));
+  EXPECT_FALSE(recordsUndo(XevtSymbolStyleDetailMark()));
+}
+
 TEST_F(Styles, UseTheInterchangeFormatEachInItsWay) {
   XevtSymbolStyleLevel level;
   const Groups header{{100, L"\"XEVT_OBJ_SYMBOL_STYLE_LEVEL\""}, {90, 1}};
@@ -328,6 +345,25 @@ TEST_F(StyleCopy, BringsTextStyleAndLineTypeAlong) {
   const Opened<XevtBaseStyle> twin(XevtStyleUtilN::CopyStyle(copy->objectId(), &destination_), GzDb::kForRead);
   ASSERT_TRUE(twin);
   EXPECT_EQ(twin->GetUserName(), L"Mine_1");
+}
+
+TEST_F(StyleCopy, TakesThePlaceOfAnUnsavedDefaultThatStaysReadable) {
+  XevtSymbolStyleCote cote;
+  Put(cote, 3004, 2016, 5);
+  const GzDbObjectId original = Save(cote, L"Standard");
+
+  const XevtDbScope working(&destination_);
+  XevtSymbolStyleDoc& document = *DESC_SYMBOL();
+  document.SetCurrentDesc(4001);
+  XevtBaseStyle* handedOut = document.GetStyleNext();
+  document.SetCurrentDesc(4005);
+  document.GetStyleNext();
+
+  const GzDbObjectId id = XevtStyleUtilN::CopyStyle(original, &destination_);
+  ASSERT_NE(document.GetStyle(), nullptr);
+  EXPECT_EQ(document.GetStyle()->objectId(), id);
+  EXPECT_EQ(ValueOf<std::int32_t>(*document.GetDefaultStyle(), 3004, 2016), 5);
+  EXPECT_EQ(ValueOf<std::int32_t>(*handedOut, 3004, 2016), 0);
 }
 
 TEST_F(StyleCopy, RenamesEachReferenceOnce) {
