@@ -1,7 +1,12 @@
 #include "EkCommon/ClassRegistration.h"
 #include "XEVTSymbolObj/SymbolNumbers.h"
 #include "XEVTSymbolObj/base/XevtSymbol.h"
+#include "XEVTSymbolObj/holes/XevtSymbolHoleBase.h"
+#include "XEVTSymbolObj/holes/XevtSymbolHoleCastBase.h"
+#include "XEVTSymbolObj/levels/XevtSymbolCote.h"
+#include "XEVTSymbolObj/levels/XevtSymbolLevel.h"
 #include "XEVTSymbolObj/numbering/XevtSymbolNumberDatabase.h"
+#include "XEVTSymbolObj/plates/XevtSymbolPlateMainDirection.h"
 #include "XEVTSymbolObj/styles/XevtSymbolData.h"
 #include "XEVTSymbolObj/styles/XevtSymbolStyles.h"
 #include "XeVTCore/XEVTMoKemModule.h"
@@ -23,7 +28,8 @@ class XEVTSymbolObjModule final : public XEVTMoKemModule {
     ek_class::Register<XevtSymbolStyleAxis, XevtSymbolStyleCote, XevtSymbolStyleLevel, XevtSymbolStyleSection,
                        XevtSymbolStyleVerticalSection, XevtSymbolStyleDetailMark, XevtSymbolStyleHole,
                        XevtSymbolStyleHoleCast, XevtSymbolStylePlateMainDirection>(m_Classes);
-    ek_class::Register<XevtSymbol>(m_Classes);
+    ek_class::Register<XevtSymbol, XevtSymbolCote, XevtSymbolLevelBase, XevtSymbolLevel>(m_Classes);
+    ek_class::Register<XevtSymbolHoleBase, XevtSymbolHoleCastBase, XevtSymbolPlateMainDirection>(m_Classes);
     ek_class::Register<XevtSymbolNumberDatabase, XevtSymbolData>(m_Classes);
   }
 };

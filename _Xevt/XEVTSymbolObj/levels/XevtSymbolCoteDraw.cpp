@@ -16,8 +16,8 @@ constexpr double kThird = 1.0 / 3;
 constexpr double kNinth = 1.0 / 9;
 
 constexpr GzGeVector2d kFlag[] = {{2 * kThird, kThird}, {-kThird, kThird}, {0, 0}, {0, 1}};
-constexpr GzGeVector2d kSmallWithLeader[] = {{0, 0}, {-kThird, kThird}, {kThird, kThird},
-                                             {0, 0}, {0, 1},            {2 * kThird, 1}};
+constexpr GzGeVector2d kSmallWithLeader[] = {{0, 0}, {-kThird, kThird}, {kThird, kThird}, {0, 0},
+                                             {0, 1}, {2 * kThird, 1}};
 constexpr GzGeVector2d kSmallWithStem[] = {{0, 0}, {-kThird, kThird}, {kThird, kThird}, {0, 0}, {0, 1}};
 constexpr GzGeVector2d kBar[] = {{-kThird, 2 * kThird}, {2 * kThird, 2 * kThird}};
 constexpr GzGeVector2d kVee[] = {{-kThird, kThird}, {0, 0}, {kThird, kThird}};

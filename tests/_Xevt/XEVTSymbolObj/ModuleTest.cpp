@@ -49,6 +49,12 @@ TEST_F(SymbolModule, RegistersItsClassesInOrder) {
                            "StyleHoleCast",
                            "StylePlateMainDirection",
                            "",
+                           "Cote",
+                           "LevelBase",
+                           "Level",
+                           "HoleBase",
+                           "HoleCastBase",
+                           "PlateMainDirection",
                            "NumberDatabase",
                            "Data",
                        }));
