@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "XEVTAppSet/XEVTEpsilon.h"
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 
-bool IsFinite(const XevtGe::Polyline& outline) {
-  const auto isFinite = [](const auto& value) { return IsFinite(value); };
-  return std::ranges::all_of(outline.Points(), isFinite) && std::ranges::all_of(outline.Bulges(true), isFinite);
+bool IsDrawable(const XevtGe::Polyline& outline) {
+  const auto isDrawable = [](const auto& value) { return IsDrawable(value); };
+  return std::ranges::all_of(outline.Points(), isDrawable) && std::ranges::all_of(outline.Bulges(true), isDrawable);
 }
 
 void FillOutline(XevtIDrawContext& context, const XevtGe::Polyline& outline, std::int32_t colour) {

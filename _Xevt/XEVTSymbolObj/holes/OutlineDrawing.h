@@ -6,7 +6,7 @@
 #include "XeVTRoot/XevtGePolyline.h"
 
 // Its points and its bulges.
-bool IsFinite(const XevtGe::Polyline& outline);
+bool IsDrawable(const XevtGe::Polyline& outline);
 
 // Both close the outline, and draw at elevation 0.
 void FillOutline(XevtIDrawContext& context, const XevtGe::Polyline& outline, std::int32_t colour);

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "EkCommon/KpfFields.h"
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 #include "XEVTSymbolObj/holes/OutlineDrawing.h"
 
 namespace {
@@ -22,7 +22,7 @@ XevtGe::Polyline WithShortArcs(XevtGe::Polyline outline) {
 std::vector<XevtGe::Polygon> JoinIntoPolygons(const std::vector<XevtGe::Polyline>& outlines) {
   XevtGe::PolygonCreator creator;
   for (const XevtGe::Polyline& outline : outlines) {
-    if (IsFinite(outline)) creator.AddPolyline(outline.HasAnyArc() ? WithShortArcs(outline) : outline);
+    if (IsDrawable(outline)) creator.AddPolyline(outline.HasAnyArc() ? WithShortArcs(outline) : outline);
   }
   creator.RemoveOverlappedPolylines();
   creator.JoinIntoPolygons();
@@ -44,7 +44,7 @@ GzGeVector2d XevtSymbolHoleBase::GetShadowDir() const {
 void XevtSymbolHoleBase::Draw(XevtIDrawContext& context) const {
   const XevtAStyleHoleSymbol& hole = style_.GetHole();
   const double inset = hole.offset / (Scale() * MmPerModelUnit());
-  if (!IsFinite(inset)) return;
+  if (!IsDrawable(inset)) return;
   for (XevtGe::Polygon& polygon : JoinIntoPolygons(outlines_)) {
     XevtGe::Polygon shadow;
     if (!polygon.ShiftEdges(-inset) || !polygon.MakeShadow(shadow, GetShadowDir(), hole.angle)) continue;

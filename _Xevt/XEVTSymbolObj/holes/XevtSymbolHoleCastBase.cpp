@@ -5,8 +5,8 @@
 
 #include "EkCommon/KpfFields.h"
 #include "XEVTAppSet/XEVTEpsilon.h"
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 #include "XEVTSymbolObj/holes/OutlineDrawing.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::optional<SingleSegment2d> TrimToOutline(SingleSegment2d path, const Polylin
   } else {
     path.Set(first, path.GetClosestPoint(gzgeMidpoint(first, last), false), last);
   }
-  return IsFinite(path.GetMiddlePoint()) ? std::optional(path) : std::nullopt;
+  return IsDrawable(path.GetMiddlePoint()) ? std::optional(path) : std::nullopt;
 }
 
 // The outline's corners, and the points where its arcs cross the line. Straight edges add none of their own.
@@ -110,7 +110,7 @@ void XevtSymbolHoleCastBase::Draw(XevtIDrawContext& context) const {
   for (const Polyline& outline : outlines_) joined.AppendPolyline(outline);
   std::vector<Polyline> borders;
   GzGePoint3d centre;
-  if (IsFinite(joined)) FindBorders(joined, borders, centre);
+  if (IsDrawable(joined)) FindBorders(joined, borders, centre);
   if (borders.size() != kBorderCount) return;
 
   const std::int32_t fill = style_.GetHoleCast().symbolType;

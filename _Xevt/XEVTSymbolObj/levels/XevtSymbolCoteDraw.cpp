@@ -2,8 +2,8 @@
 
 #include "EkCommon/Opened.h"
 #include "XEVTKemRoot/XevtTextStyle.h"
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 #include "XEVTSymbolObj/levels/XevtSymbolCote.h"
 
 namespace {
@@ -82,7 +82,7 @@ void XevtSymbolCote::Draw(XevtIDrawContext& context) const {
   const ElevationFormat format = Format();
   for (int index = 0; Has(index); ++index) {
     const XevtASingleCote& cote = cotes_[index];
-    if (AreFinite(cote.point, cote.level, format.SymbolSize(), format.TextHeight())) DrawCote(context, index);
+    if (AreDrawable(cote.point, cote.level, format.SymbolSize(), format.TextHeight())) DrawCote(context, index);
   }
 }
 

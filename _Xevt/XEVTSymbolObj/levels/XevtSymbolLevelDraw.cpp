@@ -3,8 +3,8 @@
 
 #include "EkCommon/Opened.h"
 #include "XEVTKemRoot/XevtTextStyle.h"
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 #include "XEVTSymbolObj/levels/XevtSymbolLevel.h"
 
 namespace {
@@ -60,7 +60,7 @@ GzGePoint3dArray XevtSymbolLevelBase::BorderEnds() const {
 }
 
 void XevtSymbolLevelBase::Draw(XevtIDrawContext& context) const {
-  if (AreFinite(levelRecord_.point, levelRecord_.level, GetSymbolSize(), Format().TextHeight())) {
+  if (AreDrawable(levelRecord_.point, levelRecord_.level, GetSymbolSize(), Format().TextHeight())) {
     DrawLevelSymbol(context);
   }
 }

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
+#include "XEVTSymbolObj/base/Drawable.h"
 #include "XEVTSymbolObj/base/DrawingSteps.h"
-#include "XEVTSymbolObj/base/Finite.h"
 
 namespace XevtPseudoDiMainDirection {
 namespace {
@@ -19,7 +19,7 @@ void DrawMainDirectionArm(XevtIDrawContext& context, double ratio, double length
   const GzGePoint3d tip = point + arm;
   const GzGePoint3d neck = tip - arm.normal() * (ratio * head);
   const GzGeVector3d left = arm.perpVector() * (ratio * head / 2);
-  if (ending < kOneBarb || ending > kTwoBarbs || !AreFinite(tip, neck)) return;
+  if (ending < kOneBarb || ending > kTwoBarbs || !AreDrawable(tip, neck)) return;
 
   DrawLine(context, point, tip);
   if (ending == kFilledHalfHead) {

@@ -318,7 +318,7 @@ TEST_F(EveryMark, DrawsNothingUnsoundFromDamagedData) {
   ForEach([]<class Symbol>(const Symbol& original, const wchar_t* name) {
     const Stream sound = Written(original);
     for (std::size_t at = 0; at < sound.size(); ++at) {
-      for (const double value : {0.0, -1.0, 1e100, 1e-100, Limits::infinity(), Limits::quiet_NaN()}) {
+      for (const double value : {0.0, -1.0, 1e99, 1e-99, Limits::max(), Limits::infinity(), Limits::quiet_NaN()}) {
         Stream damaged = sound;
         if (auto* real = std::get_if<double>(&damaged[at])) *real = value;
         if (auto* point = std::get_if<GzGePoint3d>(&damaged[at])) point->y = value;
