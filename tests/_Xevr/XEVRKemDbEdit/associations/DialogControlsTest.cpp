@@ -165,6 +165,16 @@ TEST_F(DialogControls, MergingMovesAndRenumbersAllThatIsObserved) {
   for (const GzDbObjectId id : observed) EXPECT_THAT(ReactorsOf(id), ElementsAre(keep));
 }
 
+TEST_F(DialogControls, ASideLineLeavesTheDroppedAssociationAndNoLaterOneOfItsNumber) {
+  const GzDbObjectId line = NewWithSectors<XevrReNetSideDVarLine>({5, 5})->objectId();
+  const GzDbObjectId keep = Add<NetNumber>(2), drop = Add<NetNumber>(5, {line});
+  Add<NetNumber>(5, {line}, L"later");
+
+  ControlOf<NetNumber>()->Merge(keep, drop);
+
+  EXPECT_EQ(All<NetNumber>(), (Listing{{L"given2", 2, {line}}, {L"later", 5, {line}}}));
+}
+
 TEST_F(DialogControls, MergingAnyOtherTypeRetiesSideLinesAmongTheNetTables) {
   const GzDbObjectId line = NewWithSectors<XevrReNetSideDVarLine>({5})->objectId();
   const GzDbObjectId keep = Add<Table>(2), drop = Add<Table>(5, {line});
