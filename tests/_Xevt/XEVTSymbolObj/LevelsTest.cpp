@@ -73,6 +73,7 @@ TEST_F(Cotes, DrawsEveryKind) {
 
     const PrimitiveMatcher pen = AllOf(HasColour(kLineColour), HasLineWeight(kWeight));
     std::vector<PrimitiveMatcher> pieces;
+    pieces.reserve(row.lines.size());
     for (const GzGePoint3dArray& line : row.lines) pieces.emplace_back(AllOf(IsPolyline(line), pen, HasMarker(1)));
     if (!row.fill.empty()) pieces.emplace_back(AllOf(IsFill(row.fill), pen));
     pieces.emplace_back(AllOf(IsText(L"12.50 ", row.number, 0.5), HasColour(kTextColour)));
