@@ -3,6 +3,7 @@
 #include "XEVRKemDbEditRoot/EkServices.h"
 #include "XEVRStyles/StylDescDoc.h"
 #include "XEVTAppSet/XEVTJobSettings.h"
+#include "platform/host/PlatformClass.h"
 #include "tests/_Xevr/XEVRKemDbEdit/descriptions/DescriptionTest.h"
 
 namespace {
@@ -11,6 +12,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using DescriptionSet = DescriptionTest;
+
+class DerivedDescription : public XevrReBarDDesc {
+  GZ_DECLARE_CLASS(DerivedDescription);
+};
+
+GZ_DEFINE_CLASS(DerivedDescription, XevrReBarDDesc);
+
+template <class Description, class Style>
+using DescEditor = EkTDescEditor<XevrReBarTablet, Description, XevrEnBarDDesc, Style, XevrEarFreshTablet>;
 
 struct Kind {
   std::int32_t type;
@@ -57,6 +67,13 @@ TEST_F(DescriptionSet, EveryFactoryMakesItsOwnKindInEveryMode) {
     EXPECT_THAT(MarksOf(kind.type), ElementsAre(-1, 0, 1, 2, 3, 4));
     EXPECT_EQ(Factory(kind.type).CreateAssociationCtrl(), nullptr);
   }
+}
+
+TEST_F(DescriptionSet, AnOwnStyleOfAnotherClassIsLeftAlone) {
+  SetDefaultDescrStyle(XevrDescShapeBar::desc(), L"Large", 9);
+  DescEditor<XevrReBarDDesc, XevrDescShapeBar> editor;
+  editor.InitNew();
+  EXPECT_EQ(OwnTextHeight(editor.GetObjectW()), XevrDescReinView().GetTextHeight());
 }
 
 TEST_F(DescriptionSet, IsWrittenInOrderAndLinkedByIdentity) {
@@ -164,6 +181,17 @@ TEST_F(DescriptionSet, ABadTabletEndsTheOpenAndKeepsWhatCameBefore) {
   EXPECT_EQ(Edit(TypeNumberOf<XevrRePolarDesc>(), entity, GzDb::kForRead)->GetEntity(), nullptr);
 }
 
+TEST_F(DescriptionSet, ADerivedDescriptionIsHeldButNotAnsweredFor) {
+  DescEditor<DerivedDescription, XevrDescReinView> maker;
+  maker.InitNew();
+  EkTTabletManipulator<XevrReBarTablet, XevrReBarDDesc, XevrEnBarDDesc> set;
+  set.SetEditedObjectId(maker.AppendToDatabase());
+  set.Open(GzDb::kForRead);
+  EXPECT_EQ(set.GetObjectCount(), 3);
+  EXPECT_EQ(set.GetData(), nullptr);
+  EXPECT_THAT(set.GetTabletIds(), IsEmpty());
+}
+
 TEST_F(DescriptionSet, LinksPointAtTheHeldObjectsOnlyWhileTheyAreHeld) {
   const GzDbObjectId entity = CreateMany(2);
   const Opened<XevrReBarDDesc> description(LinkOf(entity), GzDb::kForRead);
@@ -191,9 +219,11 @@ TEST_F(DescriptionSet, TheListMayChangeWhileTheSetIsOpen) {
 TEST_F(DescriptionSet, OnlyTheEntityIsRefreshedAndErased) {
   const GzDbObjectId entity = CreateMany(2);
   const EditorPtr editor = Edit(type_, entity, GzDb::kForWrite);
-  EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->RefreshEntity() && editor->Erase() && editor->Close(true)); },
-                      {"recordGraphicsModified", "erase", "RefreshObject"}),
-              ElementsAre("recordGraphicsModified XevrEnBarDDesc", "erase XevrEnBarDDesc"));
+  EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->RefreshEntity()); }, {"recordGraphicsModified"}),
+              ElementsAre("recordGraphicsModified XevrEnBarDDesc"));
+  EXPECT_FALSE(editor->GetEntity()->isModified());
+  EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->Erase() && editor->Close(true)); }, {"erase", "RefreshObject"}),
+              ElementsAre("erase XevrEnBarDDesc"));
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ TEST_F(TabletNumbers, TheBorrowerAmongManyGetsItsOwnNumberBack) {
   const EditorPtr editor = Describe(distribution, kModeManyTablets, 2);
   EXPECT_THAT(TraceOf([&] { editor->AppendToDatabase(); }, {"OnModified"}),
               ElementsAre("OnModified XevrAsTabletNumber 7 XevrReBarTablet"));
+
+  const EditorPtr same = Describe(distribution, kModeManyTablets, 2);
+  TabletOf(same, 1).m_nPosition = 7;
+  EXPECT_THAT(TraceOf([&] { same->AppendToDatabase(); }, {"OnModified"}), IsEmpty()) << "it has borrowed nothing";
 }
 
 TEST_F(TabletNumbers, ALabelThatIsOpenIsMissedAndOneWithoutSegmentLabelsTheFirst) {
