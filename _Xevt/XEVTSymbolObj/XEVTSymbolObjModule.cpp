@@ -1,5 +1,6 @@
 #include "EkCommon/ClassRegistration.h"
 #include "XEVTSymbolObj/SymbolNumbers.h"
+#include "XEVTSymbolObj/axes/XevtSymbolAxis.h"
 #include "XEVTSymbolObj/base/XevtSymbol.h"
 #include "XEVTSymbolObj/holes/XevtSymbolHoleBase.h"
 #include "XEVTSymbolObj/holes/XevtSymbolHoleCastBase.h"
@@ -7,6 +8,8 @@
 #include "XEVTSymbolObj/levels/XevtSymbolLevel.h"
 #include "XEVTSymbolObj/numbering/XevtSymbolNumberDatabase.h"
 #include "XEVTSymbolObj/plates/XevtSymbolPlateMainDirection.h"
+#include "XEVTSymbolObj/sections/XevtSymbolSectionDesc.h"
+#include "XEVTSymbolObj/sections/XevtSymbolSectionMark.h"
 #include "XEVTSymbolObj/styles/XevtSymbolData.h"
 #include "XEVTSymbolObj/styles/XevtSymbolStyles.h"
 #include "XeVTCore/XEVTMoKemModule.h"
@@ -28,7 +31,8 @@ class XEVTSymbolObjModule final : public XEVTMoKemModule {
     ek_class::Register<XevtSymbolStyleAxis, XevtSymbolStyleCote, XevtSymbolStyleLevel, XevtSymbolStyleSection,
                        XevtSymbolStyleVerticalSection, XevtSymbolStyleDetailMark, XevtSymbolStyleHole,
                        XevtSymbolStyleHoleCast, XevtSymbolStylePlateMainDirection>(m_Classes);
-    ek_class::Register<XevtSymbol, XevtSymbolCote, XevtSymbolLevelBase, XevtSymbolLevel>(m_Classes);
+    ek_class::Register<XevtSymbol, XevtSymbolAxis, XevtSymbolCote, XevtSymbolLevelBase, XevtSymbolLevel>(m_Classes);
+    ek_class::Register<XevtSymbolSectionBase, XevtSymbolSectionDesc, XevtSymbolSectionMark>(m_Classes);
     ek_class::Register<XevtSymbolHoleBase, XevtSymbolHoleCastBase, XevtSymbolPlateMainDirection>(m_Classes);
     ek_class::Register<XevtSymbolNumberDatabase, XevtSymbolData>(m_Classes);
   }

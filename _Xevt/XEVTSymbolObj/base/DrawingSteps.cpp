@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "EkCommon/Opened.h"
 #include "XEVTAppSet/XEVTEpsilon.h"
 
 void SetPen(XevtIDrawContext& context, std::int32_t colour, std::int32_t lineWeight) {
   context.SetColourIndex(static_cast<std::int16_t>(colour));
   context.SetLineWeight(lineWeight);
+}
+
+GzDbObjectId ContinuousLinetype() {
+  const GzDbDatabase* drawing = WorkingDatabase();
+  return drawing ? drawing->continuousLinetypeId() : GzDbObjectId();
 }
 
 void DrawLine(XevtIDrawContext& context, const GzGePoint3d& start, const GzGePoint3d& end, GzGsMarker marker) {

@@ -10,6 +10,14 @@
 // Colour and weight as the style records hold them.
 void SetPen(XevtIDrawContext& context, std::int32_t colour, std::int32_t lineWeight);
 
+// That of the working database; null without one.
+GzDbObjectId ContinuousLinetype();
+
+// From the X axis, counter-clockwise about Z, in [0, 2 pi); 0 for a vector without length.
+inline double PlanAngle(const GzGeVector3d& vector) {
+  return vector.isZeroLength() ? 0 : GzGeVector3d::kXAxis.angleTo(vector, GzGeVector3d::kZAxis);
+}
+
 void DrawLine(XevtIDrawContext& context, const GzGePoint3d& start, const GzGePoint3d& end, GzGsMarker marker = 0);
 
 // Turns a new hatch into the solid fill of the loop, which is closed if need be; bulges that are missing are 0.

@@ -1,9 +1,9 @@
 #include "XEVTSymbolObj/levels/XevtSymbolCote.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "EkCommon/KpfFields.h"
+#include "XEVTSymbolObj/base/FiledList.h"
 
 bool XevtACoteRefresh::SetValue(std::int32_t /*parameter*/, std::int32_t /*value*/, int /*index*/) {
   if (owner_) owner_->SortCoteLevels();
@@ -20,7 +20,7 @@ const wchar_t* XevtSymbolCote::GetName() const { return SymbolObjectName(XevtObj
 EkIAttribute* XevtSymbolCote::GetAttribute(std::int32_t attribute, int index) {
   switch (attribute) {
     case XevtAtt::kSingleCote:
-      return Has(index) ? HandOut(*this, cotes_[index]) : nullptr;
+      return HandOutItem(*this, cotes_, index);
     case XevtAtt::kCoteIgnoreMove:
       return HandOut(*this, ignoreMove_);
     case XevtAtt::kRefresh:
@@ -37,11 +37,7 @@ bool XevtSymbolCote::GetAttrNum(std::int32_t attribute, int& count) {
 }
 
 bool XevtSymbolCote::SetAttrNum(std::int32_t attribute, int count) {
-  if (attribute != XevtAtt::kSingleCote) return false;
-  assertWriteEnabled(true, true);
-  if (count < 0 || count > std::numeric_limits<FiledCount>::max()) return false;
-  cotes_.resize(count);
-  return true;
+  return attribute == XevtAtt::kSingleCote && ResizeList(*this, cotes_, count);
 }
 
 bool XevtSymbolCote::DeleteAttr(std::int32_t attribute, int index, int count) {

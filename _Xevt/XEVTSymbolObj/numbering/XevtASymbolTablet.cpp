@@ -119,6 +119,12 @@ void XevtASymbolTablet::BeforeChangeNumberKind(const std::int32_t& kind, const X
   if (renumber) SetLabel(Query(XevtPar::kPosFirstMaxFree));
 }
 
+void XevtASymbolTablet::DescribeByNumber(const XEVTString& prefix) {
+  description_ = numberKind_ == kPrefixed ? prefix + number_ : number_;
+  if (numberKind_ == kPrefixed) numberKind_ = kArabic;
+  numberMode_ = false;
+}
+
 bool XevtASymbolTablet::SetLabel(const XEVTString& text) {
   if (!numberMode_) description_ = text;
   return SetNumber(text.c_str());

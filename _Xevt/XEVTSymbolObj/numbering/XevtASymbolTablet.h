@@ -38,6 +38,10 @@ class GZ_API XevtASymbolTablet : public XevtBaseAttribute {
   // A new kind gives the tablet the number after the largest in use.
   void BeforeChangeNumberKind(const std::int32_t& kind, const XEVTString& prefix);
 
+  // Upgrades a tablet that was stored when symbols showed their number: the description becomes what was shown. The
+  // prefix counts only for a number of the kind kPrefixed, which becomes a decimal one.
+  void DescribeByNumber(const XEVTString& prefix);
+
   bool Format(const XEVTString& text, std::int32_t& value) const;
   bool Format(std::int32_t value, XEVTString& text) const;
 

@@ -1,5 +1,7 @@
 #include "XEVTSymbolObj/styles/XevtSymbolStyleAxis.h"
 
+#include "XEVTSymbolObj/axes/XevtSymbolAxis.h"
+
 const XevtSymbolStyle::Member XevtSymbolStyleAxis::kMembers[] = {
     {XevtAtt::kDescText, Record<&XevtSymbolStyleAxis::text_>},
     {XevtAtt::kAxis, Record<&XevtSymbolStyleAxis::axis_>},
@@ -16,5 +18,11 @@ XevtSymbolStyleAxis& XevtSymbolStyleAxis::operator=(const XevtSymbolStyleAxis& s
   text_ = source.text_;
   axis_ = source.axis_;
   tablet_ = source.tablet_;
+  return *this;
+}
+
+XevtSymbolStyleAxis& XevtSymbolStyleAxis::operator()(XevtSymbolAxis* owner) {
+  owner_.Bind(owner);
+  text_.Connect(owner ? owner->GetTabletPosition() : nullptr);
   return *this;
 }

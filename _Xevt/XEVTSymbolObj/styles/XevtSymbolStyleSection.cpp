@@ -1,5 +1,8 @@
 #include "XEVTSymbolObj/styles/XevtSymbolStyleSection.h"
 
+#include "XEVTSymbolObj/sections/XevtSymbolSectionDesc.h"
+#include "XEVTSymbolObj/sections/XevtSymbolSectionMark.h"
+
 const XevtSymbolStyle::Member XevtSymbolStyleSection::kMembers[] = {
     {XevtAtt::kSectionDescStyle, Record<&XevtSymbolStyleSection::desc_>},
     {XevtAtt::kSectionDescText, Record<&XevtSymbolStyleSection::descText_>},
@@ -68,6 +71,12 @@ XevtSymbolStyleSectionDesc& XevtSymbolStyleSectionDesc::operator=(const XevtSymb
   return *this;
 }
 
+XevtSymbolStyleSectionDesc& XevtSymbolStyleSectionDesc::operator()(XevtSymbolSectionDesc* owner) {
+  owner_.Bind(owner);
+  text_.Connect(owner ? owner->GetTabletPosition() : nullptr);
+  return *this;
+}
+
 const XevtSymbolStyle::Member XevtSymbolStyleSectionMark::kMembers[] = {
     {XevtAtt::kSectionMarkStyle, Record<&XevtSymbolStyleSectionMark::mark_>},
     {XevtAtt::kDescText, Record<&XevtSymbolStyleSectionMark::text_>},
@@ -90,5 +99,11 @@ XevtSymbolStyleSectionMark& XevtSymbolStyleSectionMark::operator=(const XevtSymb
   assertWriteEnabled(true, true);
   mark_ = source.GetMark();
   text_ = source.GetMarkText();
+  return *this;
+}
+
+XevtSymbolStyleSectionMark& XevtSymbolStyleSectionMark::operator()(XevtSymbolSectionMark* owner) {
+  owner_.Bind(owner);
+  text_.Connect(owner ? owner->GetTabletPosition() : nullptr);
   return *this;
 }
