@@ -4,15 +4,22 @@
 
 #include "Tessary/GzRxDynamicLinker.h"
 #include "app/Failure.h"
+#include "app/FormworkSymbols.h"
 #include "platform/host/filing/WholeFile.h"
 #include "platform/host/graphics/Svg.h"
+#include "platform/product/settings/Job.h"
 
 Ekad::Ekad(const std::filesystem::path& moduleFolder) : host_(moduleFolder) {
   for (const wchar_t* file : {L"XEVRKemDbEdit.kem", L"XEVTSymbolObj.kem", L"XevrDgStyle.kem", L"XEVXStyles.kem"}) {
     LoadModule(file);
   }
+  formworkSymbols_ = std::make_unique<FormworkSymbols>();
+  // A reinforcement job would leave the numbers of cotes and levels to a units service, which there is not.
+  stand_in::SetActiveJob(kContextFormwork);
   WorkOn(std::make_unique<GzDbDatabase>());
 }
+
+Ekad::~Ekad() = default;
 
 void Ekad::Open(const std::filesystem::path& file) {
   std::unique_ptr<GzDbDatabase> loaded;

@@ -9,11 +9,14 @@
 #include "XeVTCore/XEVTObjectMaps.h"
 #include "platform/host/Host.h"
 
+class FormworkSymbols;
+
 // A running host with the four database modules started, and a working drawing. All that fails here throws Failure.
 class Ekad {
  public:
   // Without a folder, the modules are those beside the program's libraries.
   explicit Ekad(const std::filesystem::path& moduleFolder = {});
+  ~Ekad();
 
   GzDbDatabase& Drawing() const { return *drawing_; }
   // Each puts another drawing in the place of the working one.
@@ -32,5 +35,6 @@ class Ekad {
 
  private:
   stand_in::Host host_;
+  std::unique_ptr<FormworkSymbols> formworkSymbols_;
   std::unique_ptr<GzDbDatabase> drawing_;
 };

@@ -42,6 +42,7 @@ void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& ou
   report("Options", SetUpOptions(folder));
   report("Reinforcement", Reinforce());
   report("Positions", MergePositions());
+  report("Plan", DrawPlan());
   report("Styles", StoreStyles());
   report("Command", RunCommand(folder));
   report("Drawing", SaveAndReopen(ekad, folder / "sample.drawing"));

@@ -20,5 +20,7 @@ std::string RunCommand(const std::filesystem::path& folder);
 std::string Reinforce();
 // Merges the first two position numbers of the tablets.
 std::string MergePositions();
+// Draws a floor plan with every kind of symbol.
+std::string DrawPlan();
 // Stores a drawing-generation style and a template drawing, and copies a symbol style into another drawing.
 std::string StoreStyles();

@@ -56,8 +56,10 @@ TEST_F(HostProgram, TheSampleRunsTwiceAlikeAndShowFindsWhatItSaved) {
   const std::string summary = out_;
   const std::string drawing = Contents(Scratch() / "a/b/sample.drawing");
   EXPECT_THAT(summary, AllOf(HasSubstr("XEVS_COLMACH is 6"), HasSubstr("68 elements from 76 factories"),
-                             HasSubstr("spacing of 150"), HasSubstr("first free 2")));
+                             HasSubstr("spacing of 150"), HasSubstr("first free 2"),
+                             HasSubstr("axes 1 2 3 4 5 A B C, section A-A")));
   EXPECT_THAT(Contents(Scratch() / "a/b/Ekad.Log"), HasSubstr("START : CountEntities"));
+  EXPECT_THAT(Contents(Scratch() / "a/b/sample.svg"), AllOf(HasSubstr(">A-A<"), HasSubstr(">+3.20"), HasSubstr(">C<")));
   EXPECT_FALSE(fs::exists(std::getenv("EKAD_REGISTRY"))) << "the user's registry is left alone";
 
   ASSERT_EQ(Run("sample --out a/b"), 0) << error_;

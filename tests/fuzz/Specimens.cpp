@@ -13,7 +13,7 @@ std::vector<const GzRxClass*> FiledClasses() {
   return classes;
 }
 
-std::vector<std::function<void()>> SampleSteps() { return {Reinforce, StoreStyles}; }
+std::vector<std::function<void()>> SampleSteps() { return {Reinforce, DrawPlan, StoreStyles}; }
 
 void ForEachSpecimen(const GzDbDatabase& drawing, const std::function<void(const GzDbObject&)>& visit) {
   for (const GzRxClass* record : FiledClasses()) {
