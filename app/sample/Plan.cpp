@@ -174,6 +174,7 @@ void AddPlateDirection(const GzGePoint3d& centre, XevtSymbolPlateMainDirection::
   plate->SetCrossAngle(std::numbers::pi / 2);
   plate->SetSymbolType(type);
   Set(*plate, XevtAtt::kStyle, XevtPar::kSize, 30.0);
+  Set(*plate, XevtAtt::kStyle, XevtPar::kLineWeight, kBold);
   Append(std::move(plate));
 }
 
