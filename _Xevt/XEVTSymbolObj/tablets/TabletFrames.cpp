@@ -60,7 +60,7 @@ Gzad::ErrorStatus CreateSolidHatch(std::unique_ptr<GzDbHatch>& hatch, GzGePoint2
   return hatch ? MakeSolidFill(*hatch, {std::move(corners), {}}, 0, false) : Gzad::eOutOfMemory;
 }
 
-void DrawTabletEntities(XevtIDrawContext& context, Frame frame, std::int32_t colour, std::int32_t lineWeight) {
+void DrawTabletEntities(XevtIDrawContext& context, const Frame& frame, std::int32_t colour, std::int32_t lineWeight) {
   SetPen(context, colour, lineWeight);
   context.SetLineType(ContinuousLinetype());
   context.SetFillType(kGzGiFillNever);

@@ -24,6 +24,6 @@ Frame GetTabletFrameFlag(double size, double factor, const GzGePoint3d& point, d
 Gzad::ErrorStatus CreateSolidHatch(std::unique_ptr<GzDbHatch>& hatch, GzGePoint2dArray corners);
 
 // In a continuous line, with the markers 1, 2, 3 and so on.
-void DrawTabletEntities(XevtIDrawContext& context, Frame frame, std::int32_t colour, std::int32_t lineWeight);
+void DrawTabletEntities(XevtIDrawContext& context, const Frame& frame, std::int32_t colour, std::int32_t lineWeight);
 
 }  // namespace XevtPseudoDiTablet

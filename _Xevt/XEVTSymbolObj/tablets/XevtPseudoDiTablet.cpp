@@ -76,8 +76,8 @@ bool DrawFrame(XevtIDrawContext& context, const Tablet& tablet, double textWidth
     SetPen(context, tablet.colour, tablet.lineWeight);
     context.Polyline(static_cast<int>(corners.size()), corners.data(), kFrameMarker);
   };
-  const auto drawPieces = [&](Frame frame) {
-    DrawTabletEntities(context, std::move(frame), tablet.colour, tablet.lineWeight);
+  const auto drawPieces = [&](const Frame& frame) {
+    DrawTabletEntities(context, frame, tablet.colour, tablet.lineWeight);
   };
 
   switch (tablet.shape) {
