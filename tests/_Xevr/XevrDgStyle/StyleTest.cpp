@@ -1,3 +1,4 @@
+#include "Tessary/GzRxDynamicLinker.h"
 #include "XEVRStyles/StylDescDoc.h"
 #include "XEVTAppSet/XEVTJobSettings.h"
 #include "XEVTSymbolObj/styles/XevtSymbolStyleDoc.h"
@@ -339,6 +340,11 @@ TEST_F(DgStartUp, TakesItsStepsInOrderAndGoesOnWithoutItsBaseModule) {
                           "RegisterClasses", "newGzRxClass XevrDgStyle", "RegisterClassServants"));
   EXPECT_TRUE(probes::StopFailing());
   EXPECT_NE(ek_class::Find(L"XevrDgStyle"), nullptr);
+
+  EXPECT_THAT(TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"XevrDgStyle.kem")); },
+                      {"UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"}),
+              ElementsAre("UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"));
+  EXPECT_EQ(ek_class::Find(L"XevrDgStyle"), nullptr);
 }
 
 TEST_F(DgStartUp, DefaultsBeforeTheSymbolModuleHasStartedLeaveTheDrawingFitToSave) {

@@ -1,3 +1,4 @@
+#include "Tessary/GzRxDynamicLinker.h"
 #include "XEVXDbBase/XevxIDbService.h"
 #include "XEVXStyles/XevxDictTemplateDrawing.h"
 #include "XeVTCore/XEVTObjectMaps.h"
@@ -94,6 +95,14 @@ TEST_F(TemplateStartUp, NamesLoadsAndRegistersInOrder) {
           "newGzRxClass XevxTemplateDrawing", "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData",
           "newGzRxClass XevxTdpvParams", "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData",
           "RegisterClassServants", "RegisterServices"));
+
+  // Unloading takes only the steps of the base, which keep the servant.
+  EXPECT_THAT(
+      TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"XEVXStyles.kem")); },
+              {"UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"}),
+      testing::ElementsAre("UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"));
+  EXPECT_EQ(ek_class::Find(L"XevxTemplateDrawing"), nullptr);
+  EXPECT_NE(stand_in::FindDictionaryServant(13), nullptr);
 }
 
 TEST_F(TemplateStartUp, GoesOnWithoutTheService) {
