@@ -1,3 +1,4 @@
+#include "Tessary/GzRxDynamicLinker.h"
 #include "XEVRStyles/StylDescDoc.h"
 #include "XEVTAppSet/XEVTJobSettings.h"
 #include "XEVTSymbolObj/styles/XevtSymbolStyleDoc.h"
@@ -329,11 +330,21 @@ TEST_F(DgStyleTest, DamagedDataIsRefusedAtAnyDepthAndNothingIsDefaulted) {
 
 using DgStartUp = HostTest;
 
-TEST_F(DgStartUp, LoadsTheBaseModuleAndGoesOnWithoutIt) {
+TEST_F(DgStartUp, TakesItsStepsInOrderAndGoesOnWithoutItsBaseModule) {
   probes::FailNth(probes::kLoadModule, 1);
-  EXPECT_THAT(TraceOf([] { LoadModule(L"XevrDgStyle.kem"); }, {"Load"}), ElementsAre("Load XevtKemRoot.kem"));
+  // The maps and the services take no step of the base.
+  EXPECT_THAT(TraceOf([] { LoadModule(L"XevrDgStyle.kem"); },
+                      {"InitializeMaps", "RegisterObj", "LoadModules", "Load", "RegisterClasses", "newGzRxClass",
+                       "RegisterClassServants", "RegisterServices"}),
+              ElementsAre("RegisterObj XEVR_OBJ_STYLE_DG 3300", "LoadModules", "Load XevtKemRoot.kem",
+                          "RegisterClasses", "newGzRxClass XevrDgStyle", "RegisterClassServants"));
   EXPECT_TRUE(probes::StopFailing());
   EXPECT_NE(ek_class::Find(L"XevrDgStyle"), nullptr);
+
+  EXPECT_THAT(TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"XevrDgStyle.kem")); },
+                      {"UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"}),
+              ElementsAre("UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"));
+  EXPECT_EQ(ek_class::Find(L"XevrDgStyle"), nullptr);
 }
 
 TEST_F(DgStartUp, DefaultsBeforeTheSymbolModuleHasStartedLeaveTheDrawingFitToSave) {

@@ -1,3 +1,4 @@
+#include "Tessary/GzRxDynamicLinker.h"
 #include "XEVXDbBase/XevxIDbService.h"
 #include "XEVXStyles/XevxDictTemplateDrawing.h"
 #include "XeVTCore/XEVTObjectMaps.h"
@@ -75,6 +76,34 @@ class TemplateStartUp : public HostTest {
               L"1506PROFUPCOLUMN 1507PROFDOWNCOLUMN ");
   }
 };
+
+TEST_F(TemplateStartUp, NamesLoadsAndRegistersInOrder) {
+  const auto calls = TraceOf([] { LoadModule(L"XEVXStyles.kem"); },
+                             {"InitializeMaps", "RegisterObj", "RegisterDic", "LoadModules", "Load", "RegisterClasses",
+                              "newGzRxClass", "RegisterClassServants", "RegisterServices"});
+  EXPECT_THAT(
+      calls,
+      testing::ElementsAre(
+          "RegisterObj XEVX_OBJ_TEMPLATE_DRAWINGS_DICT 212", "RegisterObj XEVX_OBJ_DB_TEMPLATE_DRAWING 1500",
+          "RegisterObj XEVX_OBJ_DB_TD_ELEMENT_SURROUND 1501", "RegisterObj XEVX_OBJ_DB_TD_GRAPHIC_PRESENTATION 1502",
+          "RegisterObj XEVX_OBJ_DB_TD_PROFILES_VIEWS_PARAMS 1503", "RegisterObj XEVX_OBJ_DB_TD_3D_VIEWS 1504",
+          "RegisterObj XEVX_OBJ_DB_TD_DRAWINGS_LAYOUT 1505", "RegisterObj XEVX_OBJ_DB_TDDL_VIEW 1506",
+          "RegisterObj XEVX_OBJ_DB_TDDL_VIEW_COMMON_DATA 1507", "RegisterDic TEMPLATE_DRAWINGS 13", "LoadModules",
+          "Load XEVXDbBase.kem", "RegisterClasses", "newGzRxClass XevxDictTemplateDrawing",
+          "newGzRxClass XevxTdElementSurround", "newGzRxClass XevxTdGraphicPresentation",
+          "newGzRxClass XevxTdProfilesViewsParams", "newGzRxClass XevxTd3dViews", "newGzRxClass XevxTdDrawingsLayout",
+          "newGzRxClass XevxTemplateDrawing", "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData",
+          "newGzRxClass XevxTdpvParams", "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData",
+          "RegisterClassServants", "RegisterServices"));
+
+  // Unloading takes only the steps of the base, which keep the servant.
+  EXPECT_THAT(
+      TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"XEVXStyles.kem")); },
+              {"UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"}),
+      testing::ElementsAre("UnRegisterServices", "UnRegisterClassServants", "UnRegisterClasses", "UnLoadModules"));
+  EXPECT_EQ(ek_class::Find(L"XevxTemplateDrawing"), nullptr);
+  EXPECT_NE(stand_in::FindDictionaryServant(13), nullptr);
+}
 
 TEST_F(TemplateStartUp, GoesOnWithoutTheService) {
   GetObjectMaps(kContextFormwork)->RegisterSrv(L"***", 2);
