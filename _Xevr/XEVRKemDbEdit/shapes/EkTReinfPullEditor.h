@@ -38,11 +38,12 @@ class EkTReinfPullEditor final : public EkTReinfEarEditor<Bo, Re, En, Ear> {
     // Making an association may throw.
     const ScopeExit close([this] { this->m_Manipulator.CloseObjects(); });
     this->Open(GzDb::kForWrite);
-    if (const EkIData* pull = this->GetData()) {
+    const EkIData* pull = this->GetData();
+    if (GzDbObject* object = pull ? this->GetObjectW() : nullptr) {
       if (TypeNumberOf(*pull) == kTypeNetSidePull) {
-        XevrTTabAssCtrl<XevrAsNetNumber>().Associate(this->GetObjectW());
+        XevrTTabAssCtrl<XevrAsNetNumber>().Associate(object);
       } else {
-        XevrTTabAssCtrl<XevrAsTabletNumber>().Associate(this->GetObjectW());
+        XevrTTabAssCtrl<XevrAsTabletNumber>().Associate(object);
       }
     }
     this->Close(true);

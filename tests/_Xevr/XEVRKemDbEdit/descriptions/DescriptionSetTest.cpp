@@ -145,8 +145,10 @@ TEST_F(DescriptionSet, WithNothingPendingNothingIsWritten) {
   for (const EditorPtr& editor : editors) {
     EXPECT_EQ(editor->GetData(), nullptr);
     EXPECT_FALSE(editor->Erase());
-    EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->AppendToDatabase().isNull()); }, {"open", "setAt", "append"}),
-                IsEmpty());
+    // A null commit neither reopens nor brackets anything to number its tablets.
+    EXPECT_THAT(
+        TraceOf([&] { EXPECT_TRUE(editor->AppendToDatabase().isNull()); }, {"open", "setAt", "append", "BeginUpdate"}),
+        IsEmpty());
     EXPECT_TRUE(editor->IsManipulating());
     EXPECT_FALSE(editor->Open(GzDb::kForRead));
   }

@@ -162,4 +162,29 @@ TEST_F(TabletNumbers, BorrowingBearsAnyFailedCall) {
   });
 }
 
+TEST_F(TabletNumbers, ACommitLeavesNothingOpenWhileTheEditorLives) {
+  for (const std::int32_t mode : {0, kModeManyTablets}) {
+    SCOPED_TRACE(mode);
+    const std::int16_t count = mode == kModeManyTablets ? 2 : 1;
+    EditorPtr editor;
+    GzDbObjectId entity;
+    const auto prepare = [&] {
+      const GzDbObjectId shape = NewShape();
+      Label({shape, 1}, 7);
+      editor = Describe(NewDistribution({{shape, 1}, {shape, 1}}), mode, count);
+      entity = {};
+    };
+    const auto check = [&] {
+      // A set that is reported has been written whole.
+      if (!entity.isNull()) {
+        EXPECT_THAT(ModelSpace(), testing::Contains(entity));
+        EXPECT_EQ(TabletIds(entity).size(), static_cast<std::size_t>(count));
+      }
+      editor.reset();
+    };
+    SweepFailures(
+        prepare, [&] { entity = editor->AppendToDatabase(); }, check);
+  }
+}
+
 }  // namespace
