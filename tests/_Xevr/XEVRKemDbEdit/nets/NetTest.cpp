@@ -1,3 +1,4 @@
+#include "XEVRKemDbEdit/nets/EkTNetEditor.h"
 #include "XEVRStyles/StylDescDoc.h"
 #include "XEVTAppSet/XEVTJobSettings.h"
 #include "XeVTCore/XevtDbScope.h"
@@ -146,7 +147,7 @@ TEST_F(Net, TheDefaultStyleAndTheMeshKindAreCopiedIndependently) {
   probes::PresetValue(XevrEntity::desc(), 2310, 4522, 17);
   expectNew(9, 17);
   REINF_JOBSET()->descriptionStyles[106] = L"";
-  expectNew(plain_, 17);
+  EXPECT_THAT(TraceOf([&] { expectNew(plain_, 17); }, {"SetCurrentDesc", "SetCurrentStyl"}), IsEmpty());
   probes::RemoveAttribute(XevrEntity::desc(), 2310);
   expectNew(plain_, kMissing);
 }
@@ -182,6 +183,68 @@ TEST_F(Net, TheTypeNumberDecidesWhetherPointsAndSideLinesAreStyled) {
     Renumber<XevrReNetSideDVarLine>(number);
     EXPECT_EQ(StyleOfNew(414), plain_);
     EXPECT_EQ(MeshKindOfNew(414), kMissing);
+  }
+}
+
+TEST_F(Net, AStyleOfAnotherClassIsNotCopiedButStaysSelected) {
+  const std::int32_t ends = TypeNumberOf<XevrDescDistrEnd>(), meshes = TypeNumberOf<XevrDescDistrMesh>();
+  // Each kind offers a default of the other class.
+  const auto offer = [](std::int32_t kind, const GzRxClass* styleClass) {
+    XevrStyle* style = XevrStyle::cast(styleClass->create());
+    style->SetTextHeight(9);
+    DESC_BAR()->SetCurrentDesc(kind);
+    EXPECT_TRUE(DESC_BAR()->AddStyle(style, L"Odd"));
+    REINF_JOBSET()->descriptionStyles[kind] = L"Odd";
+    return style;
+  };
+  const XevrStyle* oddEnd = offer(ends, XevrDescDistrMesh::desc());
+  const XevrStyle* oddMesh = offer(meshes, XevrDescDistrEnd::desc());
+  probes::PresetValue(XevrEntity::desc(), 2310, 4522, 17);
+
+  const struct {
+    std::int32_t type;
+    const XevrStyle* selected;
+    double height;
+    std::int32_t meshKind;
+  } cases[] = {
+      {TypeNumberOf<XevrReDPointFree>(), oddEnd, XevrDescDistrEnd().GetTextHeight(), kMissing},
+      {net_, oddMesh, plain_, 17},
+      {distribution_, oddMesh, plain_, 17},
+      {414, oddMesh, plain_, 17},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.type);
+    DESC_BAR()->SetCurrentDesc(-1);
+    const EditorPtr editor = Begin(row.type);
+    EXPECT_EQ(OwnTextHeight(editor->GetObjectW()), row.height);
+    EXPECT_EQ(Integer(editor->GetData(), 1803, 605), row.meshKind);
+    EXPECT_EQ(DESC_BAR()->GetStyle(), row.selected);
+  }
+
+  // The net's own style is no end style.
+  SetDefaultDescrStyle(XevrDescDistrEnd::desc(), L"Ends", 8);
+  EkTNetEditor<XevrReNet, XevrEnNet, XevrDescDistrEnd, XevrEarSlabNet> mismatched;
+  mismatched.InitNew();
+  EXPECT_EQ(OwnTextHeight(mismatched.GetObjectW()), plain_);
+  EXPECT_EQ(Integer(mismatched.GetData(), 1803, 605), 17);
+}
+
+TEST_F(Net, AnAreaOrASupportIsWrittenBeforeItsEntity) {
+  const struct {
+    std::int32_t type;
+    const char *object, *entity;
+  } cases[] = {
+      {TypeNumberOf<XevrBoNetArea>(), "setAt XevrBoNetArea XEVR_0", "append XevrEnNetArea"},
+      {TypeNumberOf<XevrBoSupportIntermediate>(), "setAt XevrBoSupportIntermediate XEVR_0",
+       "append XevrEnSupportIntermediate"},
+      {TypeNumberOf<XevrBoSupportTerminal>(), "setAt XevrBoSupportTerminal XEVR_0", "append XevrEnSupportTerminal"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.type);
+    const EditorPtr editor = Begin(row.type);
+    Lines trace = TraceOf([&] { editor->AppendToDatabase(); }, {"setAt", "append"});
+    std::erase_if(trace, [](const std::string& line) { return line.starts_with("setAt GzDbDictionary"); });
+    EXPECT_THAT(trace, ElementsAre(row.object, row.entity));
   }
 }
 
