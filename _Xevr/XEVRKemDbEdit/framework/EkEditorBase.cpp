@@ -64,7 +64,8 @@ void EkEditorBase::InitNew() {
 
 GzDbObjectId EkEditorBase::AppendToDatabase() {
   if (EkIData* entity = creator_->GetEntityData()) ShowDefaultRepresentation(*entity);
-  NotifyLibrary();
+  // What is written is the creator's, whichever role is current.
+  NotifyLibrary(creator_->GetData());
   const GzDbObjectId id = creator_->AppendToDatabase();
   SetObjectId(id);
   return id;
@@ -110,10 +111,8 @@ void EkEditorBase::RefreshModifiedObjects() {
 
 bool EkEditorBase::Commits(bool commit) { return commit && IsManipulating() && manipulator_->IsOpenForWrite(); }
 
-void EkEditorBase::NotifyLibrary() {
-  if (auto* library = FindServiceEntry<XevrIRnfLibService>(XevrIRnfLibService::kName)) {
-    library->NotifyData(GetData(), 0);
-  }
+void EkEditorBase::NotifyLibrary(EkIData* data) {
+  if (auto* library = FindServiceEntry<XevrIRnfLibService>(XevrIRnfLibService::kName)) library->NotifyData(data, 0);
 }
 
 void EkEditorBase::MarkEntityEdited() {

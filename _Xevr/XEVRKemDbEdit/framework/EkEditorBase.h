@@ -33,7 +33,8 @@ class EkEditorBase : public EkEditor {
   // Whether a Close with this flag ends an edit that counts.
   bool Commits(bool commit);
   // Hands the element's data to the reinforcement library.
-  void NotifyLibrary();
+  void NotifyLibrary() { NotifyLibrary(GetData()); }
+  static void NotifyLibrary(EkIData* data);
   // Marks the held entity of a slab element as edited, in an update bracket of its own.
   void MarkEntityEdited();
   // The validator service's answer for the pending object, or for the held one if it has exactly the editor's class.

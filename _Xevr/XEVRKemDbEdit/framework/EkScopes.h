@@ -45,6 +45,8 @@ enum class EkRootDictionary { kObjects, kAssociations };
 class EkRootDictionaryScope {
  public:
   explicit EkRootDictionaryScope(EkRootDictionary which);
+  EkRootDictionaryScope(const EkRootDictionaryScope&) = delete;
+  EkRootDictionaryScope& operator=(const EkRootDictionaryScope&) = delete;
   ~EkRootDictionaryScope();
 
   GzDbDictionary* Get() const { return dictionary_; }

@@ -19,8 +19,10 @@ class XevrTTypeDictionaryIterator : public XevrIteratorBase<T> {
   // Gives back the current item and the sub-dictionary; there are no items afterwards.
   void ReleaseAll() {
     CloseCurrent();
-    ids_.ReleaseDictionary();
+    ReleaseDictionary();
   }
+  // Closes the sub-dictionary alone; there are no items afterwards.
+  void ReleaseDictionary() { ids_.ReleaseDictionary(); }
 
  private:
   void Rewind() final { ids_.First(); }

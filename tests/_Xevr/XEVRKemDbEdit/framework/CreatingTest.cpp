@@ -86,6 +86,15 @@ TEST_F(Creating, PendingObjectsAnswerForTheEditor) {
   EXPECT_TRUE(editor->IsManipulating());
 }
 
+TEST_F(Creating, AppendingWhileEditingWritesNothingAndNamesNothing) {
+  const GzDbObjectId entity = Create(surface_);
+  const EditorPtr editor = Edit(surface_, entity, GzDb::kForWrite);
+  EXPECT_THAT(TraceOf([&] { EXPECT_TRUE(editor->AppendToDatabase().isNull()); }, {"NotifyData", "setAt", "append"}),
+              ElementsAre("NotifyData null"));
+  EXPECT_EQ(probes::OpenObjects(), 0);
+  EXPECT_THAT(ModelSpace(), ElementsAre(entity));
+}
+
 TEST_F(Creating, KeysCountDownFromTheNumberOfEntries) {
   const struct {
     std::vector<const wchar_t*> present;
@@ -251,6 +260,16 @@ TEST_F(Creating, AnEntityIsAppendedWithoutADrawingContext) {
   EXPECT_THAT(ModelSpace(), ElementsAre(entity));
   EXPECT_NE(LayerOf(entity), L"XEVR_BAR_SURFACE_DISTR");
   EXPECT_TRUE(creator.AppendItem().isNull()) << "nothing is pending";
+}
+
+TEST_F(Creating, AnEntityIsAppendedOnALayerThatCannotBeMade) {
+  EkTEntityCreator<XevrEnSurface> creator;
+  creator.NewItem();
+  probes::FailNth(probes::kInsert, 1);
+  const GzDbObjectId entity = creator.AppendItem();
+  EXPECT_TRUE(probes::StopFailing());
+  EXPECT_THAT(ModelSpace(), ElementsAre(entity));
+  EXPECT_NE(LayerOf(entity), L"XEVR_BAR_SURFACE_DISTR");
 }
 
 TEST_F(Creating, AnOpenElementIsStillRefreshedAndClosedWhenTheServiceGoes) {

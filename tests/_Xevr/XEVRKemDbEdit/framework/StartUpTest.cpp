@@ -41,7 +41,9 @@ using EditingModule = EditingTest;
 
 TEST_F(EditingModule, FactoriesOutliveASecondStartAndTheUnload) {
   const EkEdFactoryMapSingleton::Map first = EkEdFactoryMapSingleton::Instance();
-  EXPECT_EQ(gzrxDynamicLinker()->sendMessage(kModule, GzRx::kStartUp), GzRx::kSuccess);
+  EXPECT_THAT(TraceOf([] { EXPECT_EQ(gzrxDynamicLinker()->sendMessage(kModule, GzRx::kStartUp), GzRx::kSuccess); },
+                      {"RegisterClassServants"}),
+              testing::SizeIs(1));
   EXPECT_THAT(TraceOf([] { gzrxDynamicLinker()->unloadModule(kModule); }, {"UnRegisterClassServants"}),
               testing::SizeIs(1));
   EXPECT_EQ(EkEdFactoryMapSingleton::Instance(), first);
