@@ -1,4 +1,5 @@
 #include "System/ExtensionLibrary.h"
+#include "XEVTAppSet/XEVTLibrary.h"
 #include "tests/_Xevt/XEVTOpt/OptionsTest.h"
 
 namespace {
@@ -20,7 +21,12 @@ std::vector<std::wstring> Outline(XEVTUsrOpt& options) {
   return lines;
 }
 
-TEST_F(OptionRecords, TheLibraryAttachesItself) { EXPECT_TRUE(ExtensionLibrary::IsAttached("XEVTOpt")); }
+TEST_F(OptionRecords, TheLibraryAttachesItselfAndHasNoEntryPoint) {
+  EXPECT_TRUE(ExtensionLibrary::IsAttached("XEVTOpt"));
+  HMODULE library = XEVTLoadLibrary(L"libXEVTOpt.so", XEVT::kPlainLibrary);
+  EXPECT_TRUE(GetProcAddress(library, "gzrxGetApiVersion"));
+  EXPECT_FALSE(GetProcAddress(library, "gzrxEntryPoint"));
+}
 
 OPTIONS_TEST(OptionRecords, DefaultsFollowTheTypeCode) {
   const XEVTContext scope(kContextReinforcement);
