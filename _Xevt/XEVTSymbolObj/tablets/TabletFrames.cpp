@@ -61,13 +61,18 @@ Gzad::ErrorStatus CreateSolidHatch(std::unique_ptr<GzDbHatch>& hatch, GzGePoint2
 }
 
 void DrawTabletEntities(XevtIDrawContext& context, const Frame& frame, std::int32_t colour, std::int32_t lineWeight) {
+  const GzDbObjectId continuous = ContinuousLinetype();
   SetPen(context, colour, lineWeight);
-  context.SetLineType(ContinuousLinetype());
-  context.SetFillType(kGzGiFillNever);
+  context.SetLineType(continuous);
   GzGsMarker marker = 0;
   for (const auto& piece : frame) {
     ++marker;
-    if (piece) context.Entity(*piece, marker, true, true);
+    if (!piece) continue;
+    // A host may leave the settings of one entity behind in the context, such as the fill of a flag.
+    SetPen(context, colour, lineWeight);
+    context.SetLineType(continuous);
+    context.SetFillType(kGzGiFillNever);
+    context.Entity(*piece, marker, true, true);
   }
 }
 
