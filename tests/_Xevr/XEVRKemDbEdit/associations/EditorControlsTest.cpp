@@ -162,6 +162,10 @@ TEST_F(EditorControls, AnAssociationThatDoesNotOpenIsNoMatch) {
   nets_.Associate(second.Get());
 
   EXPECT_EQ(All<NetNumber>(), (Listing{{L"given9", 9, {}}, {L"XEVR_0", 0, {first->objectId(), second->objectId()}}}));
+
+  XevrTTabAssCtrl<NetNumber>().Disassociate(first.Get());
+  EXPECT_EQ(All<NetNumber>(), (Listing{{L"given9", 9, {}}, {L"XEVR_0", 0, {second->objectId()}}}));
+  EXPECT_THAT(*first->reactors(), IsEmpty());
 }
 
 TEST_F(EditorControls, AnEntryThatIsNoDictionaryHoldsNothingAndTakesNothing) {

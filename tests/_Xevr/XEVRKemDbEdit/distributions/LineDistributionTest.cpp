@@ -110,7 +110,9 @@ TEST_F(LineDistribution, EveryKindIsMadeAndReopenedInBothModes) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
     const GzDbObjectId entity = Create(row.type, kModeWithEntity, 1);
+    const std::size_t before = WorkingDatabase()->objectIds().size();
     const GzDbObjectId alone = Create(row.type, kModeWithoutEntity, 2);
+    EXPECT_EQ(WorkingDatabase()->objectIds().size(), before + 2) << "the boundary and the distribution";
     EXPECT_EQ(ClassOf(entity), row.entity);
     EXPECT_EQ(LayerOf(entity), row.layer);
     for (const GzDbObjectId object : {LinkOf(entity), alone}) {
@@ -126,6 +128,30 @@ TEST_F(LineDistribution, EveryKindIsMadeAndReopenedInBothModes) {
   EXPECT_EQ(ModelSpace().size(), 20u);
   EXPECT_THAT(MarksOf(422), ElementsAre(1, 2, 1, 2));
   EXPECT_EQ(IdsOf(422), IdsOf(TypeNumberOf<XevrReDConstLineZone>()));
+}
+
+TEST_F(LineDistribution, BothConstantZoneFactoriesWalkOneSubDictionary) {
+  const std::int32_t own = TypeNumberOf<XevrReDConstLineZone>();
+  for (const std::int32_t type : {own, 422}) {
+    EXPECT_THAT(IdsOf(type), IsEmpty());
+    EXPECT_THAT(MarksOf(type), IsEmpty());
+  }
+  EXPECT_TRUE(TypeDictionary(TypeNameOf<XevrReDConstLineZone>()).isNull());
+
+  Create(own, kModeWithEntity, 1);
+  Create(422, kModeWithEntity, 2);
+  Create(own, kModeWithoutEntity, 3);
+  struct : XevrIFilter<EkIData> {
+    bool Accept(EkIData* item) override { return Mark(item) != 2; }
+  } notTwo;
+  for (const std::int32_t type : {own, 422}) {
+    SCOPED_TRACE(type);
+    EXPECT_THAT(MarksOf(type), ElementsAre(1, 2, 3));
+    const DataIteratorPtr walk(Factory(type).CreateDataIterator(GzDb::kForRead));
+    std::vector<std::int32_t> marks;
+    for (walk->AddFilter(&notTwo)->First(); walk->HasCurrent(); walk->Next()) marks.push_back(Mark(walk->GetCurrent()));
+    EXPECT_THAT(marks, ElementsAre(1, 3));
+  }
 }
 
 TEST_F(LineDistribution, OnlySomeTypeNumbersGetTheDefaultEndStyle) {
@@ -177,6 +203,61 @@ TEST_F(LineDistribution, AnAbandonedOneIsDeletedBoundaryLast) {
                           "delete XevrBoArea"));
   EXPECT_THAT(TraceOf([&] { Begin(zone_, kModeWithoutEntity); }, {"delete"}),
               ElementsAre("delete XevrReDVarLineZone", "delete XevrBoArea"));
+  EXPECT_THAT(ModelSpace(), IsEmpty());
+  EXPECT_TRUE(TypeDictionary(TypeNameOf<XevrBoArea>()).isNull());
+}
+
+TEST_F(LineDistribution, AFailedWriteEndsTheElementThere) {
+  const struct {
+    std::int32_t mode;
+    int failingInsert;
+    Lines stored;
+  } cases[] = {
+      {kModeWithEntity, 1, {}},
+      {kModeWithEntity, 2, {"setAt XevrBoArea XEVR_2"}},
+      {kModeWithEntity, 3, {"setAt XevrBoArea XEVR_2", "setAt XevrEarFresh XEVR_1"}},
+      {kModeWithoutEntity, 1, {}},
+      {kModeWithoutEntity, 2, {"setAt XevrBoArea XEVR_2"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << row.mode << ", insert " << row.failingInsert);
+    gzdbHostApplicationServices()->setWorkingDatabase(&NewDrawing());
+    Create(zone_);
+    Create(zone_, kModeWithoutEntity);
+    const std::size_t written = WorkingDatabase()->objectIds().size();
+    const EditorPtr editor = Begin(zone_, row.mode);
+    probes::FailNth(probes::kInsert, row.failingInsert);
+    GzDbObjectId id;
+    const Lines trace = TraceOf([&] { id = editor->AppendToDatabase(); }, {"setAt", "append"});
+    EXPECT_TRUE(probes::StopFailing());
+    EXPECT_TRUE(id.isNull());
+    EXPECT_EQ(trace, row.stored);
+    EXPECT_EQ(ModelSpace().size(), 1u);
+    EXPECT_EQ(IdsOf(zone_).size(), 2u);
+    // What was written stays: no roll-back.
+    EXPECT_EQ(WorkingDatabase()->objectIds().size(), written + row.stored.size());
+  }
+}
+
+TEST_F(LineDistribution, AnEarThatCannotBeReopenedStillLeavesTheEntityWrittenAndReturned) {
+  bool earRefused = false;
+  for (int failingOpen = 1;; ++failingOpen) {
+    ASSERT_LT(failingOpen, 50);
+    const EditorPtr editor = Begin(zone_);
+    probes::FailNth(probes::kOpen, failingOpen);
+    const GzDbObjectId entity = editor->AppendToDatabase();
+    if (!probes::StopFailing()) break;
+    EXPECT_EQ(probes::OpenObjects(), 0);
+    if (entity.isNull()) continue;
+    EXPECT_EQ(ModelSpace().back(), entity);
+    const GzDbObjectId linked = LinkOf(EarOf(LinkOf(entity)));
+    if (linked.isNull()) {
+      earRefused = true;
+    } else {
+      EXPECT_EQ(linked, entity);
+    }
+  }
+  EXPECT_TRUE(earRefused);
 }
 
 TEST_F(LineDistribution, CannotBeWrittenWhileItsClassIsIterated) {
