@@ -61,12 +61,17 @@ struct Kind {
 
 template <class Style>
 Kind Table() {
-  return {TypeNumberOf<Style>(), XEVRTableDrawObject::desc(), XEVRTableDrawEntity::desc(), nullptr, L"XEVR_TABLE",
-          true};
+  return {
+      TypeNumberOf<Style>(), XEVRTableDrawObject::desc(), XEVRTableDrawEntity::desc(), nullptr, L"XEVR_TABLE", true};
 }
 template <class Object, class Entity>
 Kind Surface() {
-  return {TypeNumberOf<Object>(), Object::desc(), Entity::desc(), XevrEarSlabSurface::desc(), L"XEVR_BAR_SURFACE_DISTR", true};
+  return {TypeNumberOf<Object>(),
+          Object::desc(),
+          Entity::desc(),
+          XevrEarSlabSurface::desc(),
+          L"XEVR_BAR_SURFACE_DISTR",
+          true};
 }
 template <class Object, class Entity>
 Kind Contour() {
