@@ -54,21 +54,28 @@ struct Kind {
   std::int32_t type;
   const GzRxClass* object;
   const GzRxClass* entity;
+  const GzRxClass* ear;
   const wchar_t* layer;
   bool everyMode;
 };
 
 template <class Style>
 Kind Table() {
-  return {TypeNumberOf<Style>(), XEVRTableDrawObject::desc(), XEVRTableDrawEntity::desc(), L"XEVR_TABLE", true};
+  return {
+      TypeNumberOf<Style>(), XEVRTableDrawObject::desc(), XEVRTableDrawEntity::desc(), nullptr, L"XEVR_TABLE", true};
 }
 template <class Object, class Entity>
 Kind Surface() {
-  return {TypeNumberOf<Object>(), Object::desc(), Entity::desc(), L"XEVR_BAR_SURFACE_DISTR", true};
+  return {TypeNumberOf<Object>(),
+          Object::desc(),
+          Entity::desc(),
+          XevrEarSlabSurface::desc(),
+          L"XEVR_BAR_SURFACE_DISTR",
+          true};
 }
 template <class Object, class Entity>
 Kind Contour() {
-  return {TypeNumberOf<Object>(), Object::desc(), Entity::desc(), L"XEVT_CONTOUR", false};
+  return {TypeNumberOf<Object>(), Object::desc(), Entity::desc(), nullptr, L"XEVT_CONTOUR", false};
 }
 
 TEST_F(EditingModule, EveryTableSurfaceAndRadialFactoryMakesItsOwnKind) {
@@ -97,6 +104,9 @@ TEST_F(EditingModule, EveryTableSurfaceAndRadialFactoryMakesItsOwnKind) {
     EXPECT_EQ(ClassOf(entity), kind.entity);
     EXPECT_EQ(ClassOf(LinkOf(entity)), kind.object);
     EXPECT_EQ(LayerOf(entity), kind.layer);
+    if (kind.ear) {
+      EXPECT_EQ(ClassOf(EarOf(LinkOf(entity))), kind.ear);
+    }
     EXPECT_EQ(Mark(Edit(kind.type, entity, GzDb::kForRead)->GetData()), kind.type);
     EXPECT_THAT(IdsOf(kind.type), testing::Contains(LinkOf(entity)));
     EXPECT_THAT(MarksOf(kind.type), testing::Contains(kind.type));
@@ -111,6 +121,10 @@ TEST_F(EditingModule, EveryTableSurfaceAndRadialFactoryMakesItsOwnKind) {
 TEST(LayerCategories, NamesAreComparedWhole) {
   const wchar_t* const cases[][2] = {
       {L"XEVR_EN_SUPPORT_TERMINAL", L"XEVT_CONTOUR"},
+      {L"XEVR_EN_BAR", L"XEVR_BAR"},
+      {L"XEVR_EN_BARCHAIR_U", L"XEVR_BAR"},
+      {L"XEVR_EN_BARCHAIR_L", L"XEVR_BAR"},
+      {L"XEVR_EN_BARARC", L"XEVR_BAR"},
       {L"XEVR_EN_BARLAP", L"XEVR_BAR"},
       {L"XEVR_EN_NET", L"XEVR_NET_SURFACE_DISTR"},
       {L"XEVR_EN_SURFACEPULL", L"XEVR_BAR_PULL"},
@@ -121,6 +135,7 @@ TEST(LayerCategories, NamesAreComparedWhole) {
       {L"XEVR_OBJ_ENT_NETSIDE_DESC", L"XEVR_NETSIDE_DESC"},
       {L"XEVR_EN_NETSIDE_PULL", L"XEVR_NETSIDE_PULL"},
       {L"XEVR_OBJ_EN_ELSECTION", L"FORMWORK"},
+      {L"XEVR_OBJ_EN_ELVIEW", L"FORMWORK"},
       {L"XEVR_OBJ_EN_ELSECTIONMARK", L"SYMBOLS"},
       {L"xevr_en_bar", L"XEVT_REINFORCEMENT"},
       {L"", L"XEVT_REINFORCEMENT"},
