@@ -104,12 +104,6 @@ class GZ_API GzDbEntity : public GzDbObject {
                                    const GzGePoint3d& lastPoint, const GzGeMatrix3d& view, GzGePoint3dArray& points,
                                    GzDbIntArray& geometryIds) const;
 
-  Gzad::ErrorStatus getSubentPathsAtGsMarker(GzDb::SubentType type, GzGsMarker marker, const GzGePoint3d& pickPoint,
-                                             const GzGeMatrix3d& view, std::vector<GzDbFullSubentPath>& paths) const;
-  Gzad::ErrorStatus getGsMarkersAtSubentPath(const GzDbFullSubentPath& path, std::vector<GzGsMarker>& markers) const;
-  // A copy of the part, which the caller owns, or null.
-  GzDbEntity* subentPtr(const GzDbFullSubentPath& path) const;
-
   // The host's own entities draw their shape with the traits in force and answer true; their display, extents and
   // intersections all follow from it. Entities of applications leave this alone and override the hooks.
   virtual bool drawShape(GzGiGeometry& geometry) const;
@@ -139,6 +133,7 @@ class GZ_API GzDbEntity : public GzDbObject {
                                                         std::vector<GzDbFullSubentPath>& paths) const;
   virtual Gzad::ErrorStatus subGetGsMarkersAtSubentPath(const GzDbFullSubentPath& path,
                                                         std::vector<GzGsMarker>& markers) const;
+  // A copy of the part, which the caller owns, or null.
   virtual GzDbEntity* subSubentPtr(const GzDbFullSubentPath& path) const;
 
   Gzad::ErrorStatus kpfInFields(GzDbKpfFiler* filer) override;

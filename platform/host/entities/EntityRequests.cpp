@@ -51,24 +51,6 @@ Gzad::ErrorStatus GzDbEntity::getOsnapPoints(GzDb::OsnapMode mode, GzGsMarker ma
   return subGetOsnapPoints(mode, marker, pickPoint, lastPoint, view, points, geometryIds);
 }
 
-Gzad::ErrorStatus GzDbEntity::getSubentPathsAtGsMarker(GzDb::SubentType type, GzGsMarker marker,
-                                                       const GzGePoint3d& pickPoint, const GzGeMatrix3d& view,
-                                                       std::vector<GzDbFullSubentPath>& paths) const {
-  assertReadEnabled();
-  return subGetSubentPathsAtGsMarker(type, marker, pickPoint, view, paths);
-}
-
-Gzad::ErrorStatus GzDbEntity::getGsMarkersAtSubentPath(const GzDbFullSubentPath& path,
-                                                       std::vector<GzGsMarker>& markers) const {
-  assertReadEnabled();
-  return subGetGsMarkersAtSubentPath(path, markers);
-}
-
-GzDbEntity* GzDbEntity::subentPtr(const GzDbFullSubentPath& path) const {
-  assertReadEnabled();
-  return subSubentPtr(path);
-}
-
 bool GzDbEntity::drawShape(GzGiGeometry&) const { return false; }
 
 bool GzDbEntity::subWorldDraw(GzGiWorldDraw* draw) {
