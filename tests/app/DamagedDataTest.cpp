@@ -1,6 +1,6 @@
 #include <set>
 
-#include "tests/fuzz/Specimens.h"
+#include "tests/fuzz/FiledObjects.h"
 #include "tests/fuzz/Targets.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/KpfStream.h"

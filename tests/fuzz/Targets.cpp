@@ -17,7 +17,7 @@
 #include "platform/host/filing/ByteFiler.h"
 #include "platform/host/filing/DrawingFile.h"
 #include "platform/host/graphics/Svg.h"
-#include "tests/fuzz/Specimens.h"
+#include "tests/fuzz/FiledObjects.h"
 
 using stand_in::ByteFiler;
 using stand_in::ByteSource;

@@ -1,4 +1,4 @@
-#include "tests/fuzz/Specimens.h"
+#include "tests/fuzz/FiledObjects.h"
 
 #include "EkCommon/ClassRegistration.h"
 #include "EkCommon/Opened.h"
