@@ -2,6 +2,7 @@
 
 #include "EkCommon/RegistryKey.h"
 #include "XEVTOpt/SetupRegistry.h"
+#include "platform/host/Probes.h"
 #include "tests/_Xevt/XEVTOpt/OptionsTest.h"
 
 namespace {
@@ -43,6 +44,74 @@ OPTIONS_TEST(FirstRun, WritesTheValuesOnceAndLoadsThem) {
   RegDeleteTreeW(HKEY_CURRENT_USER, VersionPath(L"XEVS").c_str());
   EXPECT_TRUE(SetupRegistry());
   EXPECT_THAT(Stored(L"XEVS"), IsEmpty());
+}
+
+OPTIONS_TEST(FirstRun, WritesEveryValueOfTheTableInItsOrderAndType) {
+  // Application, attribute, value name and what is stored: a number, or a text in quotes.
+  const struct {
+    const wchar_t* application;
+    const wchar_t* attribute;
+    const wchar_t* name;
+    const wchar_t* stored;
+  } table[] = {
+      {L"XEVT", L"XEVT_INTERNATIONAL", L"XEVT_LANG", L"70"},
+      {L"XEVR", L"XEVR_INTERNATIONAL", L"XEVR_LANG", L"70"},
+      {L"XEVX", L"XEVX_INTERNATIONAL", L"XEVX_LANG", L"70"},
+      {L"XEVS", L"XEVS_INTERNATIONAL", L"XEVS_LANG", L"70"},
+      {L"XEVX", L"XEVX_GENERAL", L"XEVX_XEVR_HMR", L"'XEVR-044.hmr'"},
+      {L"XEVS", L"XEVS_INTERNATIONAL", L"XEVS_DRAW", L"'ISO-129'"},
+      {L"XEVS", L"XEVS_INTERNATIONAL", L"XEVS_STRUCT", L"'CM 66'"},
+      {L"XEVS", L"XEVS_BOLTWELD", L"XEVS_BOLTDISP", L"1"},
+      {L"XEVS", L"XEVS_BOLTWELD", L"XEVS_WELDDISP", L"0"},
+      {L"XEVS", L"XEVS_BOLTWELD", L"XEVS_MARKSHOW", L"0"},
+      {L"XEVS", L"XEVS_BOLTWELD", L"XEVS_MARKREL", L"0"},
+      {L"XEVS", L"XEVS_BOLTWELD", L"XEVS_MARKSIZE", L"'5'"},
+      {L"XEVS", L"XEVS_CONNECT", L"XEVS_SPHERESIZE", L"'150'"},
+      {L"XEVS", L"XEVS_CONNECT", L"XEVS_COORD", L"0"},
+      {L"XEVS", L"XEVS_CONNECT", L"XEVS_SPHEREMOD", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_BOLTS", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_FRAME", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_BEHIND", L"'500'"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_MATCH", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_FRONT", L"'500'"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_CONNECT", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_WELDS", L"1"},
+      {L"XEVS", L"XEVS_DISPLAY", L"XEVS_COLMACH", L"6"},
+      {L"XEVS", L"XEVS_ENVIRONMENT", L"XEVS_DIALOG", L"1"},
+      {L"XEVS", L"XEVS_ENVIRONMENT", L"XEVS_INSPECTOR", L"1"},
+      {L"XEVS", L"XEVS_FRAMES", L"XEVS_SHAPE", L"0"},
+      {L"XEVS", L"XEVS_FRAMES", L"XEVS_UCS", L"0"},
+      {L"XEVS", L"XEVS_FRAMES", L"XEVS_LABEL", L"1"},
+      {L"XEVS", L"XEVS_FRAMES", L"XEVS_TEXTSTYLE", L"'XEVS_mod'"},
+      {L"XEVS", L"XEVS_FRAMES", L"XEVS_LINE", L"''"},
+      {L"XEVS", L"XEVS_PLATES", L"XEVS_MIDDLE", L"0"},
+      {L"XEVS", L"XEVS_PLATES", L"XEVS_BOUND", L"0"},
+      {L"XEVS", L"XEVS_PLATES", L"XEVS_LOC", L"0"},
+      {L"XEVS", L"XEVS_PLATES", L"XEVS_INSERT", L"0"},
+      {L"XEVS", L"XEVS_PROFILES", L"XEVS_BOUND", L"0"},
+      {L"XEVS", L"XEVS_PROFILES", L"XEVS_LOC", L"0"},
+      {L"XEVS", L"XEVS_PROFILES", L"XEVS_INSERT", L"0"},
+      {L"XEVS", L"XEVS_PROFILES", L"XEVS_DISP", L"1"},
+      {L"XEVS", L"XEVS_PROFILES", L"XEVS_CENTER", L"1"},
+  };
+  Install(L"419");
+  probes::StartTrace();
+  EXPECT_TRUE(SetupRegistry());
+  std::vector<std::string> written = probes::TakeTrace();
+  probes::StopTrace();
+  std::erase_if(written, [](const std::string& call) { return !call.starts_with("RegSetValue "); });
+  std::vector<std::string> order;
+  for (const auto& row : table) order.push_back("RegSetValue " + ek_text::ToUtf8(row.name));
+  EXPECT_EQ(written, order);
+  for (const wchar_t* application : {L"XEVT", L"XEVR", L"XEVX", L"XEVS"}) {
+    std::vector<std::wstring> expected;
+    for (const auto& row : table) {
+      if (CString(row.application) == application) {
+        expected.push_back(std::wstring(row.attribute) + L"\\" + row.name + L"=" + row.stored);
+      }
+    }
+    EXPECT_THAT(Stored(application), testing::UnorderedElementsAreArray(expected)) << application;
+  }
 }
 
 OPTIONS_TEST(FirstRun, TheLocaleChoosesTheLanguage) {
