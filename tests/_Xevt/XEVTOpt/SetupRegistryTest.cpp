@@ -120,7 +120,23 @@ OPTIONS_TEST(FirstRun, TheLocaleChoosesTheLanguage) {
       {L"818", 40}, {L"419", 70},  {L"422", 70},    {L"C0A", 34},  {L"500A", 34},
       {L"409", 1},  {L"40A", 1},   {L"", 1},        {L"Welsh", 1}, {std::wstring(126, L'0') + L"407", 49},
   };
-  for (const auto& [locale, language] : cases) {
+  // The rest of the table, and next to it ids of no language of their own.
+  const std::pair<int, std::vector<std::wstring>> table[] = {
+      {49, {L"807", L"C07", L"1407"}},
+      {33, {L"40C", L"80C", L"C0C", L"100C"}},
+      {39, {L"410"}},
+      {40, {L"418"}},
+      {70, {L"819"}},
+      {34,
+       {L"80A", L"100A", L"140A", L"180A", L"1C0A", L"200A", L"240A", L"280A", L"2C0A", L"300A", L"340A", L"380A",
+        L"3C0A", L"400A", L"440A", L"480A", L"4C0A"}},
+      {1, {L"1807", L"180C", L"C10", L"815", L"C18", L"41A", L"540A"}},
+  };
+  std::vector<std::pair<std::wstring, int>> all(std::begin(cases), std::end(cases));
+  for (const auto& [language, locales] : table) {
+    for (const std::wstring& locale : locales) all.emplace_back(locale, language);
+  }
+  for (const auto& [locale, language] : all) {
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software");
     Install(locale);
     EXPECT_TRUE(SetupRegistry());
