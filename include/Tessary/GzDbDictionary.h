@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "Tessary/GzDbObject.h"
 
@@ -54,11 +54,33 @@ class GZ_API GzDbDictionary : public GzDbObject {
     GzDbObjectId id;
   };
 
+  // Finds a key by open addressing. The keys themselves lie in entries_, whose elements never move.
+  class Index {
+   public:
+    // Null for a key that was never assigned.
+    const GzDbObjectId* find(std::wstring_view key) const;
+    void assign(const std::wstring& key, GzDbObjectId id);
+
+   private:
+    struct Slot {
+      std::size_t hash = 0;
+      const std::wstring* key = nullptr;  // Null while the slot is free.
+      GzDbObjectId id;
+    };
+
+    // The slot that holds the key, or the free one where it belongs.
+    std::size_t position(std::size_t hash, std::wstring_view key) const;
+    void grow();
+
+    std::vector<Slot> slots_;  // A power of two in size, never more than three quarters used.
+    std::size_t used_ = 0;
+  };
+
   GzDbObjectId find(std::wstring_view key) const;
   void enter(std::wstring_view key, GzDbObjectId id);
 
   std::deque<Entry> entries_;
-  std::unordered_map<std::wstring_view, GzDbObjectId> index_;  // The keys lie in entries_.
+  Index index_;
   std::int32_t count_ = 0;
 };
 

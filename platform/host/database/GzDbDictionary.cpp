@@ -1,20 +1,57 @@
 #include "Tessary/GzDbDictionary.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/host/PlatformClass.h"
 #include "platform/host/database/OwnedEntries.h"
 
 GZ_DEFINE_CLASS(GzDbDictionary, GzDbObject);
 
+const GzDbObjectId* GzDbDictionary::Index::find(std::wstring_view key) const {
+  if (slots_.empty()) return nullptr;
+  const Slot& slot = slots_[position(std::hash<std::wstring_view>{}(key), key)];
+  return slot.key ? &slot.id : nullptr;
+}
+
+void GzDbDictionary::Index::assign(const std::wstring& key, GzDbObjectId id) {
+  if (4 * (used_ + 1) > 3 * slots_.size()) grow();
+  const std::size_t hash = std::hash<std::wstring_view>{}(key);
+  Slot& slot = slots_[position(hash, key)];
+  if (!slot.key) {
+    slot = {hash, &key, id};
+    ++used_;
+  }
+  slot.id = id;
+}
+
+std::size_t GzDbDictionary::Index::position(std::size_t hash, std::wstring_view key) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].key && (slots_[at].hash != hash || *slots_[at].key != key)) at = (at + 1) & mask;
+  return at;
+}
+
+void GzDbDictionary::Index::grow() {
+  std::vector<Slot> old(std::max<std::size_t>(8, 2 * slots_.size()));
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.key) continue;
+    std::size_t at = slot.hash & mask;
+    while (slots_[at].key) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
 GzDbObjectId GzDbDictionary::find(std::wstring_view key) const {
-  const auto entry = index_.find(key);
-  return entry == index_.end() || entry->second.isErased() ? GzDbObjectId() : entry->second;
+  const GzDbObjectId* id = index_.find(key);
+  return !id || id->isErased() ? GzDbObjectId() : *id;
 }
 
 void GzDbDictionary::enter(std::wstring_view key, GzDbObjectId id) {
   entries_.push_back({std::wstring(key), id});
-  index_[entries_.back().key] = id;
+  index_.assign(entries_.back().key, id);
   ++count_;
 }
 
@@ -60,7 +97,7 @@ Gzad::ErrorStatus GzDbDictionary::subEraseOwned(GzDbObjectId owned, bool erasing
   const auto entry = std::ranges::find(entries_, owned, &Entry::id);
   if (entry == entries_.end()) return Gzad::eKeyNotFound;
   if (const GzDbObjectId holder = find(entry->key); !holder.isNull() && holder != owned) return Gzad::eDuplicateKey;
-  index_[entry->key] = owned;
+  index_.assign(entry->key, owned);
   ++count_;
   return Gzad::eOk;
 }
