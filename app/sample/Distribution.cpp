@@ -12,8 +12,8 @@ GzDbObjectId CreateDistribution(std::span<const GzGePoint3d> outline) {
 
   editor->InitNew();  // Boundary, ear, distribution and entity, linked in memory.
   auto* zone = XevrReDVarLineZone::cast(editor->GetObjectW());
-  if (!zone) return {};
-  auto* boundary = XevrBoArea::cast(zone->GetBoundaryLink().GetAccessor()->Open(GzDb::kForWrite));
+  auto* boundary = zone ? XevrBoArea::cast(zone->GetBoundaryLink().GetAccessor()->Open(GzDb::kForWrite)) : nullptr;
+  if (!boundary) return {};
   for (int i = 0; i < std::ssize(outline); ++i) {
     boundary->SetValue(xevr::kAttrOutline, xevr::kItemPoint, outline[i], kNoIndex, i);
   }
