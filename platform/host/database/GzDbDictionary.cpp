@@ -19,7 +19,8 @@ void GzDbDictionary::Index::assign(const std::wstring& key, GzDbObjectId id) {
   const std::size_t hash = std::hash<std::wstring_view>{}(key);
   Slot& slot = slots_[position(hash, key)];
   if (!slot.key) {
-    slot = {hash, &key, id};
+    slot.hash = hash;
+    slot.key = &key;
     ++used_;
   }
   slot.id = id;
@@ -35,12 +36,8 @@ std::size_t GzDbDictionary::Index::position(std::size_t hash, std::wstring_view 
 void GzDbDictionary::Index::grow() {
   std::vector<Slot> old(std::max<std::size_t>(8, 2 * slots_.size()));
   old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (!slot.key) continue;
-    std::size_t at = slot.hash & mask;
-    while (slots_[at].key) at = (at + 1) & mask;
-    slots_[at] = slot;
+    if (slot.key) slots_[position(slot.hash, *slot.key)] = slot;
   }
 }
 
