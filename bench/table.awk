@@ -30,15 +30,19 @@ function grouped(figure,    text) {
   return text
 }
 
+function missing(program, label, size) {
+  print "table: no figure of " program " for " label " at " size " elements" >"/dev/stderr"
+  failed = 1
+}
+
 # One row: the figure of Ekad and of the peer at SIZE elements, and Ekad's at ten times as many against it.
 function row(label, name, size, what, unit,    ekad, peer, larger) {
   ekad = median("ekad" SUBSEP name SUBSEP size SUBSEP what)
   peer = median("peer" SUBSEP name SUBSEP size SUBSEP what)
   larger = median("ekad" SUBSEP name SUBSEP size * 10 SUBSEP what)
-  if (ekad == "" || larger == "" || (peer == "" && name ~ /^(Create|Edit|Iterate|Save|Load)$/)) {
-    print "table: no figure of " label " at " size " or " size * 10 " elements" >"/dev/stderr"
-    failed = 1
-  }
+  if (ekad == "") missing("Ekad", label, size)
+  if (larger == "") missing("Ekad", label, size * 10)
+  if (peer == "" && name ~ /^(Create|Edit|Iterate|Save|Load)$/) missing("the peer", label, size)
   printf "| %s | %s | %s %s | %s | %s | %.2f x |\n", label, grouped(size), grouped(ekad), unit,
     peer == "" ? "" : grouped(peer) " " unit, peer == "" ? "" : sprintf("%.2f", ekad / peer), ekad ? larger / ekad : 0
 }
