@@ -7,6 +7,6 @@
 // the user would, on the working drawing. A module without a folder is sought in the host's module folder. What the
 // command prints goes to the host's command line.
 //
-// Throws Failure that names the module or the command: when the module does not load, when no command has that name,
-// and when the command fails. A command fails by throwing, by leaving an object open, or by breaking a rule of the host.
+// Throws Failure that names the module or the command when the module does not load, when no command has that name,
+// and when the command fails: when it throws, leaves an object open or breaks a rule of the host.
 void RunModuleCommand(const std::filesystem::path& module, std::string_view command);

@@ -32,7 +32,8 @@ void LeaveOpen() {
 GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void*) {
   GzEdCommandStack& stack = *gzedCommandStack();
   if (message == GzRx::kStartUp) {
-    for (const auto& [name, function] : {std::pair{L"Throw", &Throw}, {L"Refuse", &Refuse}, {L"LeaveOpen", &LeaveOpen}}) {
+    for (const auto& [name, function] :
+         {std::pair{L"Throw", &Throw}, {L"Refuse", &Refuse}, {L"LeaveOpen", &LeaveOpen}}) {
       if (stack.addCommand(kGroup, name, L"", 0, function, nullptr) != Gzad::eOk) return GzRx::kFailure;
     }
   }
