@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string>
 
+#include "app/Command.h"
 #include "app/Ekad.h"
+#include "app/Failure.h"
 #include "app/Show.h"
 #include "app/sample/Sample.h"
 
@@ -21,11 +24,23 @@ int main(int argc, char** argv) try {
   show->add_option("FILE", file, "The drawing")->type_name("")->required();
   show->add_option("--svg", svg, "Also draw its symbols into this file")->type_name("OUT");
 
+  std::filesystem::path module, drawing, saveAs;
+  std::string command;
+  CLI::App* run = program.add_subcommand("run", "Give a command of a command module, on a drawing or on a new one");
+  run->add_option("MODULE", module, "The command module")->type_name("")->required();
+  run->add_option("COMMAND", command, "The name of the command")->type_name("")->required();
+  run->add_option("DRAWING", drawing, "The drawing to work on")->type_name("");
+  run->add_option("--save", saveAs, "Then save the drawing into this file")->type_name("FILE");
+
   CLI11_PARSE(program, argc, argv);
 
   Ekad ekad(modules);
   if (*sample) {
     RunSample(ekad, folder, std::cout);
+  } else if (*run) {
+    if (!drawing.empty()) ekad.Open(drawing);
+    RunModuleCommand(module, command);
+    if (!saveAs.empty()) RequireFile(ekad.Drawing().saveAs(saveAs), saveAs);
   } else {
     ekad.Open(file);
     ListClasses(ekad.Drawing(), std::cout);

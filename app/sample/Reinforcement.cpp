@@ -6,7 +6,7 @@
 #include "XEVRReinf/XevrClasses.h"
 #include "app/Ekad.h"
 #include "app/Failure.h"
-#include "app/sample/Distribution.h"
+#include "app/example/Distribution.h"
 #include "app/sample/Sample.h"
 
 namespace {

@@ -1,13 +1,12 @@
 #include <cstdlib>
 
 #include "EkCommon/RegistryKey.h"
-#include "Tessary/GzEdCommandStack.h"
 #include "XEVTAppSet/XEVTConfig.h"
 #include "XEVTAppSet/XEVTContext.h"
 #include "XEVTOpt/Applications.h"
 #include "XEVTOpt/OptionSets.h"
 #include "XEVTOpt/SetupRegistry.h"
-#include "app/Ekad.h"
+#include "app/Command.h"
 #include "app/Failure.h"
 #include "app/sample/Sample.h"
 #include "platform/host/CommandLine.h"
@@ -46,12 +45,9 @@ std::string RunCommand(const std::filesystem::path& folder) {
   const std::filesystem::path log = folder / "Ekad.Log";
   RequireFile(stand_in::ReplaceWholeFile(log, {}), log);
   CFG()->SetPath(L"PATHBIN", ek_text::FromUtf8(folder.native()));
-  Ekad::LoadModule(L"ExampleModule.kem");
-
   stand_in::CommandLineCapture commandLine;
-  const bool known = gzedCommandStack()->run(L"CountEntities") == Gzad::eOk;
+  RunModuleCommand("ExampleModule.kem", "CountEntities");
   const std::string printed = commandLine.Take();
-  Require(known && !printed.empty(), "run the command CountEntities of ExampleCommands.so");
 
   const std::string answer = printed.substr(0, printed.find('\n'));
   std::string logged;

@@ -95,17 +95,12 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
       {"XEVRKemDbEdit.kem", "", "XEVRKemDbEdit.kem: no such module"},
       {"XEVXStyles.kem", "TestNoEntry.kem", "XEVXStyles.kem: the module has no entry point"},
       {"XevrDgStyle.kem", "TestOtherVersion.kem", "XevrDgStyle.kem: the module is built for another interface version"},
-      {"ExampleCommands.so", "", "cannot run the command CountEntities of ExampleCommands.so"},
+      {"ExampleCommands.so", "", "CountEntities: cannot load its code from ExampleCommands.so"},
   };
   for (const auto& row : cases) {
     Substitute(row.module, row.substitute);
     ExpectOneLine("--modules modules sample", row.line);
   }
-}
-
-TEST(Readme, ShowsTheExampleAsItIsCompiled) {
-  const std::string source = Contents(EKAD_SOURCE_DIR "/app/sample/Distribution.cpp");
-  EXPECT_THAT(Contents(EKAD_SOURCE_DIR "/README.md"), HasSubstr(source.substr(source.find("GzDbObjectId Create"))));
 }
 
 }  // namespace

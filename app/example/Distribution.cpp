@@ -1,14 +1,20 @@
-#include "app/sample/Distribution.h"
+#include "Distribution.h"
 
 #include <memory>
 
-#include "XEVRKemDbEditRoot/EkIEdFactory.h"
 #include "XEVRReinf/XevrClasses.h"
 #include "XeVTCore/XEVTObjectMaps.h"
 
+EkIEdFactory* FindFactory(const wchar_t* typeName) {
+  const EkEdFactoryMapSingleton::Map& factories = EkEdFactoryMapSingleton::Instance();
+  const auto found = factories.find(GetObjectMaps(kContextReinforcement)->Obj2Num(typeName));
+  return found != factories.end() ? found->second.get() : nullptr;
+}
+
 GzDbObjectId CreateDistribution(std::span<const GzGePoint3d> outline) {
-  const std::int32_t type = GetObjectMaps(kContextReinforcement)->Obj2Num(L"XEVR_OBJ_RED_VARLINEZONE");
-  const std::unique_ptr<EkIDataEditor> editor(EkEdFactoryMapSingleton::Instance().at(type)->CreateEditor(0, 0));
+  EkIEdFactory* factory = FindFactory(L"XEVR_OBJ_RED_VARLINEZONE");
+  const std::unique_ptr<EkIDataEditor> editor(factory ? factory->CreateEditor(0, 0) : nullptr);
+  if (!editor) return {};
 
   editor->InitNew();  // Boundary, ear, distribution and entity, linked in memory.
   auto* zone = XevrReDVarLineZone::cast(editor->GetObjectW());

@@ -1,0 +1,95 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/host/filing/WholeFile.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Contents(const fs::path& file) {
+  std::string bytes;
+  EXPECT_EQ(stand_in::ReadWholeFile(file, bytes), Gzad::eOk) << file;
+  return bytes;
+}
+
+// Gives commands of command modules through ekad-host, in the scratch folder.
+class CommandModule : public HostTest {
+ protected:
+  struct Outcome {
+    int status;  // -1 when a signal ended the program.
+    std::string out, error;
+  };
+
+  Outcome Host(const std::string& arguments) const {
+    const fs::path out = Scratch() / "out.txt", error = Scratch() / "error.txt";
+    const std::string line = "cd '" + Scratch().string() + "' && exec '" EKAD_BIN_DIR "/ekad-host' " + arguments +
+                             " >'" + out.string() + "' 2>'" + error.string() + "'";
+    const int status = std::system(line.c_str());
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(error)};
+    fs::remove(out);
+    fs::remove(error);
+    return outcome;
+  }
+};
+
+TEST_F(CommandModule, GivesACommandOnANewDrawingOrOnAFileAndSavesOnlyWhenTold) {
+  Outcome ran = Host("run ExampleModule.kem DrawDistribution --save room.drawing");
+  ASSERT_EQ(ran.status, 0) << ran.error;
+  EXPECT_EQ(ran.out, "A distribution over 4 corners\n");
+
+  // By the command's local name, in another letter case.
+  ran = Host("run examplemodule.kem count room.drawing");
+  ASSERT_EQ(ran.status, 0) << ran.error;
+  EXPECT_EQ(ran.out, "Entities in the model space: 1\n");
+
+  const std::string saved = Contents(Scratch() / "room.drawing");
+  ASSERT_EQ(Host("run ExampleModule.kem DrawDistribution room.drawing").status, 0);
+  EXPECT_TRUE(Contents(Scratch() / "room.drawing") == saved) << "saved without --save";
+
+  ASSERT_EQ(Host("run ExampleModule.kem DrawDistribution room.drawing --save room.drawing").status, 0);
+  EXPECT_EQ(Host("run ExampleModule.kem CountEntities room.drawing").out, "Entities in the model space: 2\n");
+  EXPECT_THAT(Host("show room.drawing").out, HasSubstr(" 2  XevrReDVarLineZone\n"));
+}
+
+TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
+  const struct {
+    const char *arguments, *printed, *line;
+  } cases[] = {
+      {"Nothing.kem CountEntities", "", "Nothing.kem: no such module"},
+      {"ExampleModule.kem Frobnicate", "", "Frobnicate: no such command in ExampleModule.kem"},
+      {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
+      {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
+      {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.arguments);
+    const Outcome ran = Host(std::string("run ") + row.arguments + " --save after.drawing");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, row.printed);
+    EXPECT_THAT(ran.error, testing::StartsWith(std::string("ekad-host: ") + row.line));
+    EXPECT_EQ(std::count(ran.error.begin(), ran.error.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(Scratch() / "after.drawing"));
+  }
+}
+
+TEST(Readme, ShowsTheExampleAsItIsCompiled) {
+  const std::string readme = Contents(EKAD_SOURCE_DIR "/README.md");
+  const struct {
+    const char *file, *from;
+  } quotes[] = {
+      {"/app/example/ExampleCommands.cpp", "// Lays a distribution"},
+      {"/app/example/Distribution.cpp", "EkIEdFactory* FindFactory"},
+  };
+  for (const auto& quote : quotes) {
+    const std::string source = Contents(EKAD_SOURCE_DIR + std::string(quote.file));
+    ASSERT_NE(source.find(quote.from), std::string::npos) << quote.file;
+    EXPECT_THAT(readme, HasSubstr(source.substr(source.find(quote.from)))) << quote.file;
+  }
+}
+
+}  // namespace
