@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "EkCommon/ClassRegistration.h"
 #include "EkCommon/ScopeExit.h"
 #include "Tessary/GzRxDynamicLinker.h"
 #include "XEVTAppSet/XevtIUnitsService.h"
@@ -128,40 +129,51 @@ TEST_F(SymbolModule, RegistersItsNamesAndLoadsItsBases) {
 }
 
 TEST_F(SymbolModule, RegistersItsClassesInOrder) {
-  std::vector<std::string> classes = TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"newGzRxClass"});
-  for (std::string& line : classes) line.erase(0, std::string_view("newGzRxClass XevtSymbol").size());
-  EXPECT_THAT(classes, testing::ElementsAreArray<std::string>({
-                           "StyleAxis",
-                           "StyleCote",
-                           "StyleLevel",
-                           "StyleSection",
-                           "StyleVerticalSection",
-                           "StyleDetailMark",
-                           "StyleHole",
-                           "StyleHoleCast",
-                           "StylePlateMainDirection",
-                           "",
-                           "Axis",
-                           "Cote",
-                           "LevelBase",
-                           "Level",
-                           "SectionBase",
-                           "SectionDesc",
-                           "SectionMark",
-                           "HoleBase",
-                           "HoleCastBase",
-                           "PlateMainDirection",
-                           "NumberDatabase",
-                           "Data",
-                       }));
+  const struct {
+    const wchar_t* name;
+    const wchar_t* parent;
+    const wchar_t* lqfName;  // Null for the short form, without versions, constructor or names.
+  } classes[] = {
+      {L"XevtSymbolStyleAxis", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_AXIS\""},
+      {L"XevtSymbolStyleCote", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_COTE\""},
+      {L"XevtSymbolStyleLevel", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_LEVEL\""},
+      {L"XevtSymbolStyleSection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_SECTION\""},
+      {L"XevtSymbolStyleVerticalSection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_VERTICAL_SECTION\""},
+      {L"XevtSymbolStyleDetailMark", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_DETAIL\""},
+      {L"XevtSymbolStyleHole", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_HOLE_SYMBOL\""},
+      {L"XevtSymbolStyleHoleCast", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_HOLECAST_SYMBOL\""},
+      {L"XevtSymbolStylePlateMainDirection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_PLATE_MAIN_DIRECTION\""},
+      {L"XevtSymbol", L"XevtCurveEntity", nullptr},
+      {L"XevtSymbolAxis", L"XevtSymbol", L"XEVT_SYMBOL_AXIS"},
+      {L"XevtSymbolCote", L"XevtSymbol", L"XEVT_SYMBOL_COTE"},
+      {L"XevtSymbolLevelBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolLevel", L"XevtSymbolLevelBase", L"XEVT_SYMBOL_LEVEL"},
+      {L"XevtSymbolSectionBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolSectionDesc", L"XevtSymbolSectionBase", L"XEVT_SYMBOL_SECTION_DESC"},
+      {L"XevtSymbolSectionMark", L"XevtSymbolSectionBase", L"XEVT_SYMBOL_SECTION_MARK"},
+      {L"XevtSymbolHoleBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolHoleCastBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolPlateMainDirection", L"XevtSymbol", nullptr},
+      {L"XevtSymbolNumberDatabase", L"XevtObject", L"XEVT_SYMBOL_NUMBER_DATABASE"},
+      {L"XevtSymbolData", L"XevtObject", L"XEVT_SYMBOL_DATA"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& row : classes) expected.push_back("newGzRxClass " + probes::Word(row.name));
+  EXPECT_THAT(TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"newGzRxClass"}), testing::ElementsAreArray(expected));
 
-  const GzRxClass::Registration& axis = XevtSymbolStyleAxis::desc()->registration();
-  EXPECT_EQ(axis.lqfName, L"\"XEVT_OBJ_SYMBOL_STYLE_AXIS\"");
-  EXPECT_EQ(axis.appName, L"XevtSymbolObj");
-  EXPECT_EQ(XevtSymbolStyleAxis::desc()->parent(), XevtBaseStyle::desc());
-  EXPECT_EQ(XevtSymbolStyleHole::desc()->registration().lqfName, L"\"XEVT_OBJ_SYMBOL_HOLE_SYMBOL\"");
-  EXPECT_EQ(XevtSymbolData::desc()->registration().lqfName, L"XEVT_SYMBOL_DATA");
-  EXPECT_EQ(XevtSymbol::desc()->create(), nullptr);
+  for (const auto& row : classes) {
+    SCOPED_TRACE(testing::PrintToString(row.name));
+    const GzRxClass* record = ek_class::Find(row.name);
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->parent()->name(), row.parent);
+    const GzRxClass::Registration& registration = record->registration();
+    const bool full = row.lqfName != nullptr;
+    EXPECT_EQ(registration.lqfName, full ? row.lqfName : L"");
+    EXPECT_EQ(registration.appName, full ? L"XevtSymbolObj" : L"");
+    EXPECT_EQ(std::pair(registration.drawingVersion, registration.maintenanceRelease),
+              full ? std::pair(29, 37) : std::pair(0, 0));
+    EXPECT_EQ(registration.constructor != nullptr, full);
+  }
   EXPECT_EQ(XevtSymbolStyleSectionMark::desc(), nullptr);
   EXPECT_THAT(TraceOf(XevtSymbol::rxInit), testing::IsEmpty());
 }
