@@ -205,6 +205,8 @@ TEST_F(Numbering, AnswersForEachKindApartAlsoAfterLoading) {
   EXPECT_EQ(Answers(0), L"1 3 2 4");
   EXPECT_EQ(Answers(1), L"A B C C");
   EXPECT_EQ(Answers(3), L"IV IV I V");
+  EXPECT_EQ(Answers(4), L"\xFFDF \xFFDF \xFFC0 \xFFC0");
+  EXPECT_EQ(Answers(5), L"OWN OWN OWN OWN");
   EXPECT_EQ(Answers(6), L"   ");
   EXPECT_EQ(Answers(7), L"OWN OWN OWN OWN");
   EXPECT_TRUE(Opened(XEVTGetDict(XEVTSTDictionary::desc(), 16, GzDb::kForRead, 2, &Drawing()))->has(L"Label"));
@@ -255,6 +257,8 @@ TEST_F(Numbering, TheDatabaseAnswersAsARecordAndComparesPrefixesOfItsPrefixedKin
   const auto numbers = Numbers();
   EkIAttribute& record = *numbers->GetAttribute(2011, 0);
   EXPECT_EQ(record.GetValue(2027, 0), nullptr);
+  record.SetValue(2015, -1, 0);
+  EXPECT_EQ(record.GetValue(2028, 0), nullptr);
   record.SetValue(2014, L"P", 0);
   record.SetValue(2015, 5, 0);
   EXPECT_EQ(Answers(record), L"4 4 1 5");
