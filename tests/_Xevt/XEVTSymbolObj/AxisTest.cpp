@@ -58,10 +58,11 @@ class Axis : public LabelledSymbolTest {
   static std::vector<std::wstring> LookOf(XevtSymbolAxis& axis) {
     const XevtSymbolStyleAxis& style = Style(axis);
     const auto number = [](auto value) { return std::to_wstring(value); };
-    return {number(style.GetAxis().colour),     number(style.GetAxis().lineWeight),   style.GetAxis().linetypeName.c_str(),
-            number(style.GetTablet().colour),   number(style.GetTablet().shape),      number(style.GetTablet().size),
-            number(style.GetTablet().lineWeight), number(style.GetDescText().height), style.GetDescText().textStyle.c_str(),
-            number(style.GetDescText().colour)};
+    return {number(style.GetAxis().colour),        number(style.GetAxis().lineWeight),
+            style.GetAxis().linetypeName.c_str(),  number(style.GetTablet().colour),
+            number(style.GetTablet().shape),       number(style.GetTablet().size),
+            number(style.GetTablet().lineWeight),  number(style.GetDescText().height),
+            style.GetDescText().textStyle.c_str(), number(style.GetDescText().colour)};
   }
 
   static GzDbObjectId AppendNew() {

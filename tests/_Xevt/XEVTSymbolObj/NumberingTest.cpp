@@ -234,8 +234,8 @@ TEST_F(Numbering, OnlyTheShapesThatShowANumberCountIt) {
   const struct {
     std::int32_t shape;
     const wchar_t* answers;  // The largest number and the first free one, with 1 in use.
-  } cases[] = {{-1, L"0 1"}, {0, L"1 2"}, {1, L"1 2"}, {2, L"1 2"}, {3, L"1 2"}, {4, L"1 2"},
-               {5, L"1 2"},  {6, L"0 1"}, {7, L"0 1"}, {8, L"0 1"}};
+  } cases[] = {{-1, L"0 1"}, {0, L"1 2"}, {1, L"1 2"}, {2, L"1 2"}, {3, L"1 2"},
+               {4, L"1 2"},  {5, L"1 2"}, {6, L"0 1"}, {7, L"0 1"}, {8, L"0 1"}};
   for (const auto& [shape, answers] : cases) {
     SCOPED_TRACE(shape);
     const XevtDbScope working(&NewDrawing());

@@ -94,14 +94,14 @@ TEST_F(TemplateStartUp, NamesLoadsAndRegistersInOrder) {
       {kFormwork, "RegisterDic", L"TEMPLATE_DRAWINGS", 13},
   };
   std::vector<std::string> expected = TraceLinesOf(names);
-  expected.insert(expected.end(),
-                  {"LoadModules", "Load XEVXDbBase.kem", "RegisterClasses", "newGzRxClass XevxDictTemplateDrawing",
-                   "newGzRxClass XevxTdElementSurround", "newGzRxClass XevxTdGraphicPresentation",
-                   "newGzRxClass XevxTdProfilesViewsParams", "newGzRxClass XevxTd3dViews",
-                   "newGzRxClass XevxTdDrawingsLayout", "newGzRxClass XevxTemplateDrawing",
-                   "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData", "newGzRxClass XevxTdpvParams",
-                   "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData", "RegisterClassServants",
-                   "RegisterServices"});
+  expected.insert(
+      expected.end(),
+      {"LoadModules", "Load XEVXDbBase.kem", "RegisterClasses", "newGzRxClass XevxDictTemplateDrawing",
+       "newGzRxClass XevxTdElementSurround", "newGzRxClass XevxTdGraphicPresentation",
+       "newGzRxClass XevxTdProfilesViewsParams", "newGzRxClass XevxTd3dViews", "newGzRxClass XevxTdDrawingsLayout",
+       "newGzRxClass XevxTemplateDrawing", "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData",
+       "newGzRxClass XevxTdpvParams", "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData", "RegisterClassServants",
+       "RegisterServices"});
   EXPECT_THAT(TraceOf([] { LoadModule(L"XEVXStyles.kem"); },
                       {"InitializeMaps", "RegisterObj", "RegisterAttr", "RegisterPar", "RegisterDic", "LoadModules",
                        "Load", "RegisterClasses", "newGzRxClass", "RegisterClassServants", "RegisterServices"}),

@@ -6,8 +6,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 using EditingModuleLoad = HostTest;
 
 TEST_F(EditingModuleLoad, NamesItsTypesAndAsksForEveryModuleThoughOneFails) {
