@@ -6,6 +6,7 @@
 #include "XevrDgStyle/XevrDgUtil.h"
 #include "tests/support/DamagedStreams.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/MapNames.h"
 
 namespace {
 
@@ -331,14 +332,18 @@ TEST_F(DgStyleTest, DamagedDataIsRefusedAtAnyDepthAndNothingIsDefaulted) {
 using DgStartUp = HostTest;
 
 TEST_F(DgStartUp, TakesItsStepsInOrderAndGoesOnWithoutItsBaseModule) {
+  const MapName names[] = {{kContextReinforcement, "RegisterObj", L"XEVR_OBJ_STYLE_DG", 3300}};
+  std::vector<std::string> expected = TraceLinesOf(names);
+  expected.insert(expected.end(), {"LoadModules", "Load XevtKemRoot.kem", "RegisterClasses", "newGzRxClass XevrDgStyle",
+                                   "RegisterClassServants"});
   probes::FailNth(probes::kLoadModule, 1);
   // The maps and the services take no step of the base.
   EXPECT_THAT(TraceOf([] { LoadModule(L"XevrDgStyle.kem"); },
-                      {"InitializeMaps", "RegisterObj", "LoadModules", "Load", "RegisterClasses", "newGzRxClass",
-                       "RegisterClassServants", "RegisterServices"}),
-              ElementsAre("RegisterObj XEVR_OBJ_STYLE_DG 3300", "LoadModules", "Load XevtKemRoot.kem",
-                          "RegisterClasses", "newGzRxClass XevrDgStyle", "RegisterClassServants"));
+                      {"InitializeMaps", "RegisterObj", "RegisterAttr", "RegisterPar", "LoadModules", "Load",
+                       "RegisterClasses", "newGzRxClass", "RegisterClassServants", "RegisterServices"}),
+              testing::ElementsAreArray(expected));
   EXPECT_TRUE(probes::StopFailing());
+  ExpectInMaps(names);
   EXPECT_NE(ek_class::Find(L"XevrDgStyle"), nullptr);
 
   EXPECT_THAT(TraceOf([] { EXPECT_TRUE(gzrxDynamicLinker()->unloadModule(L"XevrDgStyle.kem")); },

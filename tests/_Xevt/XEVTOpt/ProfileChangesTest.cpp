@@ -83,6 +83,33 @@ OPTIONS_TEST(ProfileChanges, ResettingAnotherProfileStoresTheDefaultsAndKeepsThe
   workplace.Expect(40, L"(refused)", L"Site", 2);
 }
 
+OPTIONS_TEST(ProfileChanges, AResetTellsTheUsersBeforeItNamesTheProfile) {
+  struct NameReader final : XEVTOptionsUser {
+    void Reinit() override { seen.push_back(OPT()->GetProfileName().c_str()); }
+    std::vector<std::wstring> seen;
+  };
+  Workplace workplace;
+  NameReader reader;
+  workplace.options.Register(&reader);
+
+  // Loading names the profile that it loads, so only after a switch do the users see the new name.
+  const struct {
+    bool (*notify)(const std::wstring&);
+    const wchar_t* profile;
+    const wchar_t* seen;
+  } steps[] = {{stand_in::SwitchProfile, L"Site", L"Site"},
+               {stand_in::ResetProfile, L"Pendrake", L"Site"},
+               {stand_in::ResetProfile, L"Site", L"Pendrake"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::PrintToString(step.profile));
+    reader.seen.clear();
+    ASSERT_TRUE(step.notify(step.profile));
+    EXPECT_THAT(reader.seen, testing::ElementsAre(step.seen));
+    EXPECT_EQ(workplace.options.GetProfileName(), step.profile);
+  }
+  workplace.options.Unregister(&reader);
+}
+
 OPTIONS_TEST(ProfileChanges, ASetThatCannotBeMadeIsPassedOver) {
   Workplace workplace;
   stand_in::BeforeEachDescriptorStep([] { throw std::runtime_error("no descriptors"); });

@@ -54,6 +54,17 @@ class Axis : public LabelledSymbolTest {
     Put(axis, XevtAtt::kEndDescPoint, XevtPar::kAngle, angle);
   }
 
+  // The values of its style that a copy takes, as text.
+  static std::vector<std::wstring> LookOf(XevtSymbolAxis& axis) {
+    const XevtSymbolStyleAxis& style = Style(axis);
+    const auto number = [](auto value) { return std::to_wstring(value); };
+    return {number(style.GetAxis().colour),        number(style.GetAxis().lineWeight),
+            style.GetAxis().linetypeName.c_str(),  number(style.GetTablet().colour),
+            number(style.GetTablet().shape),       number(style.GetTablet().size),
+            number(style.GetTablet().lineWeight),  number(style.GetDescText().height),
+            style.GetDescText().textStyle.c_str(), number(style.GetDescText().colour)};
+  }
+
   static GzDbObjectId AppendNew() {
     std::unique_ptr<XevtSymbolAxis> axis(XevtSymbolAxis::Create(false, true));
     Place(*axis, kLine);
@@ -374,13 +385,26 @@ TEST_F(Axis, CreateCopyTakesPlaceNameAndLookButAFreshNumber) {
   EXPECT_TRUE(source->IsArc());
   Place(*source, kBend);
   source->SetAxisDescription(L"AB");
-  Style(*source).GetTablet().size = 2;
-  Style(*source).GetAxis().colour = 3;
-  Style(*source).GetAxis().beginTabletVisible = 0;
-  Style(*source).GetDescText().height = 1;
+  XevtSymbolStyleAxis& style = Style(*source);
+  style.GetAxis().colour = 3;
+  style.GetAxis().lineWeight = 35;
+  style.GetAxis().linetypeName = L"Dashed";
+  style.GetAxis().beginTabletVisible = 0;
+  style.GetTablet().colour = 4;
+  style.GetTablet().shape = 5;
+  style.GetTablet().size = 2;
+  style.GetTablet().lineWeight = 50;
+  style.GetDescText().height = 1;
+  style.GetDescText().textStyle = L"Narrow";
+  style.GetDescText().colour = 6;
   TurnEndTablet(*source, 1);
+  const std::vector<std::wstring> look = LookOf(*source);
+  const std::vector<std::wstring> fresh = LookOf(*std::unique_ptr<XevtSymbolAxis>(XevtSymbolAxis::Create(false, true)));
+  for (std::size_t i = 0; i < look.size(); ++i) EXPECT_NE(fresh[i], look[i]) << "a new axis has value " << i;
 
   const std::unique_ptr<XevtSymbolAxis> copy(XevtSymbolAxis::CreateCopy(Append(std::move(source))));
+  EXPECT_EQ(LookOf(*copy), look);
+  Style(*copy).GetTablet().shape = 0;
   Drag(*copy, 1, {10, 0});
   EXPECT_EQ(Label(*copy), L"2");
   EXPECT_THAT(Drawn(*copy), ElementsAre(AllOf(IsPolyline({{0, -20}, {0, 0}}), HasColour(3)), IsCircle({20, 80}, 100),

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "EkCommon/ClassRegistration.h"
 #include "EkCommon/ScopeExit.h"
 #include "Tessary/GzRxDynamicLinker.h"
 #include "XEVTAppSet/XevtIUnitsService.h"
@@ -14,6 +15,7 @@
 #include "XevtDrawingObj/XevtDbInfo.h"
 #include "platform/host/graphics/Recorder.h"
 #include "tests/_Xevt/XEVTSymbolObj/SymbolTest.h"
+#include "tests/support/MapNames.h"
 
 namespace {
 
@@ -23,53 +25,155 @@ using testing::ElementsAre;
 using SymbolModule = HostTest;
 
 TEST_F(SymbolModule, RegistersItsNamesAndLoadsItsBases) {
-  const auto calls =
-      TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"RegisterObj", "RegisterAttr", "RegisterPar", "Load"});
-  ASSERT_EQ(calls.size(), 92 + 2);
-  EXPECT_EQ(calls[0], "RegisterObj XEVT_OBJ_SYMBOL_STYLE_AXIS 4000");
-  EXPECT_EQ(calls[19], "RegisterAttr XEVT_ATT_DESC_TEXT 3000");
-  EXPECT_EQ(calls[47], "RegisterPar XEVT_PAR_SYMBOL 2021");
-  EXPECT_EQ(calls[86], "RegisterObj XEVT_OBJ_SYMBOL_STYLES_TEMP 5000");
-  EXPECT_THAT(std::vector(calls.begin() + 91, calls.end()),
-              ElementsAre("RegisterPar XEVT_PAR_STYLENAME 2046", "Load XEVTAppSet.kem", "Load XEVTRoot.kem"));
-  EXPECT_EQ(GetObjectMaps(kContextCommon)->Num2Att(2010), L"XEVT_ATT_UNIT");
+  constexpr XEVTCONTEXT_TYPE kCommon = kContextCommon;
+  constexpr const char *kObj = "RegisterObj", *kAttr = "RegisterAttr", *kPar = "RegisterPar";
+  const MapName names[] = {
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_AXIS", 4000},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_COTE", 4001},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_LEVEL", 4010},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_SECTION", 4002},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_SECTION_DESC", 4003},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_SECTION_MARK", 4004},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_VERTICAL_SECTION", 4007},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_DETAIL", 4009},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_HOLE", 4005},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_HOLECAST", 4006},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLE_PLATE_MAIN_DIRECTION", 4008},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_AXIS", 3000},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_SECTION", 3001},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_SECTION_DESC", 3003},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_SECTION_MARK", 3004},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_COTE", 3002},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_LEVEL", 3008},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_HOLE", 3005},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_HOLE_CAST", 3006},
+      {kCommon, kAttr, L"XEVT_ATT_DESC_TEXT", 3000},
+      {kCommon, kAttr, L"XEVT_ATT_DESC_TABLET", 3001},
+      {kCommon, kAttr, L"XEVT_ATT_AXIS", 3002},
+      {kCommon, kAttr, L"XEVT_ATT_BASELEVEL", 3003},
+      {kCommon, kAttr, L"XEVT_ATT_COTE", 3004},
+      {kCommon, kAttr, L"XEVT_ATT_LEVEL", 3020},
+      {kCommon, kAttr, L"XEVT_ATT_SINGLE_COTE", 3005},
+      {kCommon, kAttr, L"XEVT_ATT_UNIT", 2010},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_MARK_STYLE", 3006},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_MARK_TEXT", 3007},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_DESC_STYLE", 3008},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_DESC_TEXT", 3009},
+      {kCommon, kAttr, L"XEVT_ATT_NAME", 2012},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_MARK", 2013},
+      {kCommon, kAttr, L"XEVT_ATT_SECTION_DESC", 2014},
+      {kCommon, kAttr, L"XEVT_ATT_DEFAULT_STYLE_NAME", 3010},
+      {kCommon, kAttr, L"XEVT_ATT_COTE_IGNORE_MOVE", 3011},
+      {kCommon, kAttr, L"XEVT_ATT_NUMBER_DATA", 2011},
+      {kCommon, kAttr, L"XEVT_ATT_POINTER", 2015},
+      {kCommon, kAttr, L"XEVT_ATT_SYMBOL_BEHAVIOR", 2016},
+      {kCommon, kAttr, L"XEVT_ATT_REFRESH", 3012},
+      {kCommon, kAttr, L"XEVT_ATT_HOLE_SYMBOL_STYLE", 3013},
+      {kCommon, kAttr, L"XEVT_ATT_HOLECAST_SYMBOL_STYLE", 3014},
+      {kCommon, kAttr, L"XEVT_ATT_LINE", 3015},
+      {kCommon, kAttr, L"XEVT_ATT_JUNCTION", 3016},
+      {kCommon, kAttr, L"XEVT_ATT_DESCRIPTION_POSITION", 3017},
+      {kCommon, kAttr, L"XEVT_ATT_ACTION", 3018},
+      {kCommon, kAttr, L"XEVT_ATT_SYMBOL_MAIN_DIRECTION_STYLE", 3019},
+      {kCommon, kPar, L"XEVT_PAR_SYMBOL", 2021},
+      {kCommon, kPar, L"XEVT_PAR_HAS_ADDLINE", 2022},
+      {kCommon, kPar, L"XEVT_PAR_PLUS_SIGN", 2040},
+      {kCommon, kPar, L"XEVT_PAR_SUPPRESS_TRAILING_ZEROS", 2056},
+      {kCommon, kPar, L"XEVT_PAR_COTE_ISMAIN", 2023},
+      {kCommon, kPar, L"XEVT_PAR_COTE_ISINVERTED", 2024},
+      {kCommon, kPar, L"XEVT_PAR_COTE_LEVEL", 2025},
+      {kCommon, kPar, L"XEVT_PAR_MM_PER_MODEL_UNIT", 2026},
+      {kCommon, kPar, L"XEVT_PAR_POS_MIN", 2027},
+      {kCommon, kPar, L"XEVT_PAR_POS_MAX", 2028},
+      {kCommon, kPar, L"XEVT_PAR_POS_FIRST_FREE", 2029},
+      {kCommon, kPar, L"XEVT_PAR_POS_FIRST_MAX_FREE", 2030},
+      {kCommon, kPar, L"XEVT_PAR_POS_NEXT", 2044},
+      {kCommon, kPar, L"XEVT_PAR_POS_NEXT_FREE", 2045},
+      {kCommon, kPar, L"XEVT_PAR_NUMBER", 2031},
+      {kCommon, kPar, L"XEVT_PAR_ARROW", 2032},
+      {kCommon, kPar, L"XEVT_PAR_UNDERLINE", 2033},
+      {kCommon, kPar, L"XEVT_PAR_HAS_PREFIX", 2034},
+      {kCommon, kPar, L"XEVT_PAR_PREFIX", 2035},
+      {kCommon, kPar, L"XEVT_PAR_TXT_POINT", 2036},
+      {kCommon, kPar, L"XEVT_PAR_TXT_ANGLE", 2037},
+      {kCommon, kPar, L"XEVT_PAR_HAS_DESC", 2038},
+      {kCommon, kPar, L"XEVT_PAR_ISINVERTED", 2039},
+      {kCommon, kPar, L"XEVT_PAR_NUMBER_LONG", 2043},
+      {kCommon, kPar, L"XEVT_PAR_HOLE_OFFSET", 1007},
+      {kCommon, kPar, L"XEVT_PAR_IS_FILL", 1008},
+      {kCommon, kPar, L"XEVT_PAR_FILLCOLOR", 1009},
+      {kCommon, kPar, L"XEVT_PAR_HOLE_SYMB_ORIENT", 1010},
+      {kCommon, kPar, L"XEVT_PAR_HOLE_SYMB_TYPE", 1011},
+      {kCommon, kPar, L"XEVT_PAR_VISIBLE", 2047},
+      {kCommon, kPar, L"XEVT_PAR_BEGIN_TABLET_VISIBLE", 2048},
+      {kCommon, kPar, L"XEVT_PAR_END_TABLET_VISIBLE", 2049},
+      {kCommon, kPar, L"XEVT_PAR_BEGIN_TABLET_USE_USER_ANGLE", 2050},
+      {kCommon, kPar, L"XEVT_PAR_END_TABLET_USE_USER_ANGLE", 2051},
+      {kCommon, kPar, L"XEVT_PAR_TYPE", 2057},
+      {kCommon, kPar, L"XEVT_PAR_SYMBOL_KIND", 2058},
+      {kCommon, kPar, L"XEVT_PAR_DESCRIPTION_POSITION", 2059},
+      {kCommon, kPar, L"XEVT_PAR_MOVE", 2060},
+      {kCommon, kPar, L"XEVT_PAR_ENDING_KIND", 2061},
+      {kCommon, kObj, L"XEVT_OBJ_SYMBOL_STYLES_TEMP", 5000},
+      {kCommon, kAttr, L"XEVT_ATT_SYMBOL_STYLES_TEMP", 4000},
+      {kCommon, kPar, L"XEVT_PAR_STYLE_CATEGORY", 3000},
+      {kCommon, kPar, L"XEVT_PAR_STYLE_CURRENT", 3001},
+      {kCommon, kPar, L"XEVT_PAR_STYLE_ENABLE_HOLE", 3002},
+      {kCommon, kPar, L"XEVT_PAR_STYLENAME", 2046},
+  };
+  std::vector<std::string> expected = TraceLinesOf(names);
+  expected.insert(expected.end(), {"Load XEVTAppSet.kem", "Load XEVTRoot.kem"});
+  EXPECT_THAT(TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"RegisterObj", "RegisterAttr", "RegisterPar", "Load"}),
+              testing::ElementsAreArray(expected));
+  ExpectInMaps(names);
 }
 
 TEST_F(SymbolModule, RegistersItsClassesInOrder) {
-  std::vector<std::string> classes = TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"newGzRxClass"});
-  for (std::string& line : classes) line.erase(0, std::string_view("newGzRxClass XevtSymbol").size());
-  EXPECT_THAT(classes, testing::ElementsAreArray<std::string>({
-                           "StyleAxis",
-                           "StyleCote",
-                           "StyleLevel",
-                           "StyleSection",
-                           "StyleVerticalSection",
-                           "StyleDetailMark",
-                           "StyleHole",
-                           "StyleHoleCast",
-                           "StylePlateMainDirection",
-                           "",
-                           "Axis",
-                           "Cote",
-                           "LevelBase",
-                           "Level",
-                           "SectionBase",
-                           "SectionDesc",
-                           "SectionMark",
-                           "HoleBase",
-                           "HoleCastBase",
-                           "PlateMainDirection",
-                           "NumberDatabase",
-                           "Data",
-                       }));
+  const struct {
+    const wchar_t* name;
+    const wchar_t* parent;
+    const wchar_t* lqfName;  // Null for the short form, without versions, constructor or names.
+  } classes[] = {
+      {L"XevtSymbolStyleAxis", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_AXIS\""},
+      {L"XevtSymbolStyleCote", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_COTE\""},
+      {L"XevtSymbolStyleLevel", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_LEVEL\""},
+      {L"XevtSymbolStyleSection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_SECTION\""},
+      {L"XevtSymbolStyleVerticalSection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_VERTICAL_SECTION\""},
+      {L"XevtSymbolStyleDetailMark", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_DETAIL\""},
+      {L"XevtSymbolStyleHole", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_HOLE_SYMBOL\""},
+      {L"XevtSymbolStyleHoleCast", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_HOLECAST_SYMBOL\""},
+      {L"XevtSymbolStylePlateMainDirection", L"XevtBaseStyle", L"\"XEVT_OBJ_SYMBOL_STYLE_PLATE_MAIN_DIRECTION\""},
+      {L"XevtSymbol", L"XevtCurveEntity", nullptr},
+      {L"XevtSymbolAxis", L"XevtSymbol", L"XEVT_SYMBOL_AXIS"},
+      {L"XevtSymbolCote", L"XevtSymbol", L"XEVT_SYMBOL_COTE"},
+      {L"XevtSymbolLevelBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolLevel", L"XevtSymbolLevelBase", L"XEVT_SYMBOL_LEVEL"},
+      {L"XevtSymbolSectionBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolSectionDesc", L"XevtSymbolSectionBase", L"XEVT_SYMBOL_SECTION_DESC"},
+      {L"XevtSymbolSectionMark", L"XevtSymbolSectionBase", L"XEVT_SYMBOL_SECTION_MARK"},
+      {L"XevtSymbolHoleBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolHoleCastBase", L"XevtSymbol", nullptr},
+      {L"XevtSymbolPlateMainDirection", L"XevtSymbol", nullptr},
+      {L"XevtSymbolNumberDatabase", L"XevtObject", L"XEVT_SYMBOL_NUMBER_DATABASE"},
+      {L"XevtSymbolData", L"XevtObject", L"XEVT_SYMBOL_DATA"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& row : classes) expected.push_back("newGzRxClass " + probes::Word(row.name));
+  EXPECT_THAT(TraceOf([] { LoadModule(L"XEVTSymbolObj.kem"); }, {"newGzRxClass"}), testing::ElementsAreArray(expected));
 
-  const GzRxClass::Registration& axis = XevtSymbolStyleAxis::desc()->registration();
-  EXPECT_EQ(axis.lqfName, L"\"XEVT_OBJ_SYMBOL_STYLE_AXIS\"");
-  EXPECT_EQ(axis.appName, L"XevtSymbolObj");
-  EXPECT_EQ(XevtSymbolStyleAxis::desc()->parent(), XevtBaseStyle::desc());
-  EXPECT_EQ(XevtSymbolStyleHole::desc()->registration().lqfName, L"\"XEVT_OBJ_SYMBOL_HOLE_SYMBOL\"");
-  EXPECT_EQ(XevtSymbolData::desc()->registration().lqfName, L"XEVT_SYMBOL_DATA");
-  EXPECT_EQ(XevtSymbol::desc()->create(), nullptr);
+  for (const auto& row : classes) {
+    SCOPED_TRACE(testing::PrintToString(row.name));
+    const GzRxClass* record = ek_class::Find(row.name);
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->parent()->name(), row.parent);
+    const GzRxClass::Registration& registration = record->registration();
+    const bool full = row.lqfName != nullptr;
+    EXPECT_EQ(registration.lqfName, full ? row.lqfName : L"");
+    EXPECT_EQ(registration.appName, full ? L"XevtSymbolObj" : L"");
+    EXPECT_EQ(std::pair(registration.drawingVersion, registration.maintenanceRelease),
+              full ? std::pair(29, 37) : std::pair(0, 0));
+    EXPECT_EQ(registration.constructor != nullptr, full);
+  }
   EXPECT_EQ(XevtSymbolStyleSectionMark::desc(), nullptr);
   EXPECT_THAT(TraceOf(XevtSymbol::rxInit), testing::IsEmpty());
 }

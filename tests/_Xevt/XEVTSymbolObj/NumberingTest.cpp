@@ -205,6 +205,8 @@ TEST_F(Numbering, AnswersForEachKindApartAlsoAfterLoading) {
   EXPECT_EQ(Answers(0), L"1 3 2 4");
   EXPECT_EQ(Answers(1), L"A B C C");
   EXPECT_EQ(Answers(3), L"IV IV I V");
+  EXPECT_EQ(Answers(4), L"\xFFDF \xFFDF \xFFC0 \xFFC0");
+  EXPECT_EQ(Answers(5), L"OWN OWN OWN OWN");
   EXPECT_EQ(Answers(6), L"   ");
   EXPECT_EQ(Answers(7), L"OWN OWN OWN OWN");
   EXPECT_TRUE(Opened(XEVTGetDict(XEVTSTDictionary::desc(), 16, GzDb::kForRead, 2, &Drawing()))->has(L"Label"));
@@ -227,6 +229,24 @@ TEST_F(Numbering, LeavesOutWhatShowsNoNumberOrIsOutOfReach) {
   EXPECT_EQ(Answers(0), L"0 2 1 3");
 }
 
+TEST_F(Numbering, OnlyTheShapesThatShowANumberCountIt) {
+  // Circle, square, octagon and the others up to 5 show their number; from 6 on a tablet has no frame to show it in.
+  const struct {
+    std::int32_t shape;
+    const wchar_t* answers;  // The largest number and the first free one, with 1 in use.
+  } cases[] = {{-1, L"0 1"}, {0, L"1 2"}, {1, L"1 2"}, {2, L"1 2"}, {3, L"1 2"},
+               {4, L"1 2"},  {5, L"1 2"}, {6, L"0 1"}, {7, L"0 1"}, {8, L"0 1"}};
+  for (const auto& [shape, answers] : cases) {
+    SCOPED_TRACE(shape);
+    const XevtDbScope working(&NewDrawing());
+    Label label(0, L"1");
+    label.style.GetTablet().shape = shape;
+    Place(label);
+    Label asker(0, L"own");
+    EXPECT_EQ(TextOf(asker.tablet, 2028) + L" " + TextOf(asker.tablet, 2029), answers);
+  }
+}
+
 TEST_F(Numbering, TheDatabaseAnswersAsARecordAndComparesPrefixesOfItsPrefixedKind) {
   for (const auto& [prefix, number] : {std::pair(L"P", L"4"), std::pair(L"Q", L"9")}) {
     Label label(0, number, prefix);
@@ -237,6 +257,8 @@ TEST_F(Numbering, TheDatabaseAnswersAsARecordAndComparesPrefixesOfItsPrefixedKin
   const auto numbers = Numbers();
   EkIAttribute& record = *numbers->GetAttribute(2011, 0);
   EXPECT_EQ(record.GetValue(2027, 0), nullptr);
+  record.SetValue(2015, -1, 0);
+  EXPECT_EQ(record.GetValue(2028, 0), nullptr);
   record.SetValue(2014, L"P", 0);
   record.SetValue(2015, 5, 0);
   EXPECT_EQ(Answers(record), L"4 4 1 5");
@@ -421,6 +443,21 @@ TEST_F(Numbering, ANewKindInTheStyleRenumbersExceptInACopyScope) {
   EXPECT_STREQ(label.tablet.GetNumber(), L"C");
   label.style = decimal;
   EXPECT_EQ(Written(label.tablet), (Stream{3, L"1", L"", 0, 1, L"1"}));
+}
+
+TEST_F(Numbering, ANewPrefixRenumbersOnlyAPrefixedLabel) {
+  Place(Label(0, L"4"));
+  Label prefixed(5, L"2", L"A");
+  Put(prefixed.style, 3000, 2014, L"A");
+  EXPECT_EQ(Written(prefixed.tablet), (Stream{3, L"2", L"A", 5, 0, L""}));
+  // A prefixed label counts in no numbering of its own, so it takes its own number again, which reads as decimal.
+  Put(prefixed.style, 3000, 2014, L"B");
+  EXPECT_EQ(Written(prefixed.tablet), (Stream{3, L"2", L"B", 0, 2, L"2"}));
+  EXPECT_EQ(prefixed.style.GetDescText().numberKind, 0);
+
+  Label decimal(0, L"2");
+  Put(decimal.style, 3000, 2014, L"B");
+  EXPECT_EQ(Written(decimal.tablet), (Stream{3, L"2", L"B", 0, 2, L""}));
 }
 
 TEST_F(Numbering, CopiesNeverReachBackToTheirSource) {

@@ -5,6 +5,7 @@
 #include "platform/host/LqfStream.h"
 #include "platform/product/formwork/FormworkDbService.h"
 #include "tests/_Xevx/XEVXStyles/TemplateTest.h"
+#include "tests/support/MapNames.h"
 
 namespace {
 
@@ -78,23 +79,34 @@ class TemplateStartUp : public HostTest {
 };
 
 TEST_F(TemplateStartUp, NamesLoadsAndRegistersInOrder) {
-  const auto calls = TraceOf([] { LoadModule(L"XEVXStyles.kem"); },
-                             {"InitializeMaps", "RegisterObj", "RegisterDic", "LoadModules", "Load", "RegisterClasses",
-                              "newGzRxClass", "RegisterClassServants", "RegisterServices"});
-  EXPECT_THAT(
-      calls,
-      testing::ElementsAre(
-          "RegisterObj XEVX_OBJ_TEMPLATE_DRAWINGS_DICT 212", "RegisterObj XEVX_OBJ_DB_TEMPLATE_DRAWING 1500",
-          "RegisterObj XEVX_OBJ_DB_TD_ELEMENT_SURROUND 1501", "RegisterObj XEVX_OBJ_DB_TD_GRAPHIC_PRESENTATION 1502",
-          "RegisterObj XEVX_OBJ_DB_TD_PROFILES_VIEWS_PARAMS 1503", "RegisterObj XEVX_OBJ_DB_TD_3D_VIEWS 1504",
-          "RegisterObj XEVX_OBJ_DB_TD_DRAWINGS_LAYOUT 1505", "RegisterObj XEVX_OBJ_DB_TDDL_VIEW 1506",
-          "RegisterObj XEVX_OBJ_DB_TDDL_VIEW_COMMON_DATA 1507", "RegisterDic TEMPLATE_DRAWINGS 13", "LoadModules",
-          "Load XEVXDbBase.kem", "RegisterClasses", "newGzRxClass XevxDictTemplateDrawing",
-          "newGzRxClass XevxTdElementSurround", "newGzRxClass XevxTdGraphicPresentation",
-          "newGzRxClass XevxTdProfilesViewsParams", "newGzRxClass XevxTd3dViews", "newGzRxClass XevxTdDrawingsLayout",
-          "newGzRxClass XevxTemplateDrawing", "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData",
-          "newGzRxClass XevxTdpvParams", "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData",
-          "RegisterClassServants", "RegisterServices"));
+  constexpr XEVTCONTEXT_TYPE kFormwork = kContextFormwork;
+  constexpr const char* kObj = "RegisterObj";
+  const MapName names[] = {
+      {kFormwork, kObj, L"XEVX_OBJ_TEMPLATE_DRAWINGS_DICT", 212},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TEMPLATE_DRAWING", 1500},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TD_ELEMENT_SURROUND", 1501},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TD_GRAPHIC_PRESENTATION", 1502},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TD_PROFILES_VIEWS_PARAMS", 1503},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TD_3D_VIEWS", 1504},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TD_DRAWINGS_LAYOUT", 1505},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TDDL_VIEW", 1506},
+      {kFormwork, kObj, L"XEVX_OBJ_DB_TDDL_VIEW_COMMON_DATA", 1507},
+      {kFormwork, "RegisterDic", L"TEMPLATE_DRAWINGS", 13},
+  };
+  std::vector<std::string> expected = TraceLinesOf(names);
+  expected.insert(
+      expected.end(),
+      {"LoadModules", "Load XEVXDbBase.kem", "RegisterClasses", "newGzRxClass XevxDictTemplateDrawing",
+       "newGzRxClass XevxTdElementSurround", "newGzRxClass XevxTdGraphicPresentation",
+       "newGzRxClass XevxTdProfilesViewsParams", "newGzRxClass XevxTd3dViews", "newGzRxClass XevxTdDrawingsLayout",
+       "newGzRxClass XevxTemplateDrawing", "newGzRxClass XevxTddlViews", "newGzRxClass XevxTddlViewCommonData",
+       "newGzRxClass XevxTdpvParams", "newGzRxClass XevxTdesData", "newGzRxClass XevxTdgpData", "RegisterClassServants",
+       "RegisterServices"});
+  EXPECT_THAT(TraceOf([] { LoadModule(L"XEVXStyles.kem"); },
+                      {"InitializeMaps", "RegisterObj", "RegisterAttr", "RegisterPar", "RegisterDic", "LoadModules",
+                       "Load", "RegisterClasses", "newGzRxClass", "RegisterClassServants", "RegisterServices"}),
+              testing::ElementsAreArray(expected));
+  ExpectInMaps(names);
 
   // Unloading takes only the steps of the base, which keep the servant.
   EXPECT_THAT(

@@ -2,27 +2,31 @@
 #include "XEVRKemDbEdit/framework/LayerCategories.h"
 #include "XEVRStyles/XevrStyles.h"
 #include "tests/_Xevr/XEVRKemDbEdit/EditingTest.h"
+#include "tests/support/MapNames.h"
 
 namespace {
-
-using testing::ElementsAre;
 
 using EditingModuleLoad = HostTest;
 
 TEST_F(EditingModuleLoad, NamesItsTypesAndAsksForEveryModuleThoughOneFails) {
+  constexpr XEVTCONTEXT_TYPE kReinforcement = kContextReinforcement;
+  const MapName names[] = {
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINEZONE_POLYLINE", 422},
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINEMODULE_POLYLINE", 423},
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINECAQUOT_POLYLINE", 424},
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINEZONE_MULT_POLYLINE", 425},
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINEMODULE_MULT_POLYLINE", 426},
+      {kReinforcement, "RegisterObj", L"XEVR_OBJ_RED_CONSTLINECAQUOT_MULT_POLYLINE", 427},
+  };
+  std::vector<std::string> expected = TraceLinesOf(names);
+  expected.insert(expected.end(), {"LoadModules", "Load XevrJobData.kem", "Load XEVRKemDbEditBar.kem",
+                                   "Load XEVRReinf.kem", "Load XEVRKemVaReinf.kem", "RegisterClassServants"});
   probes::FailNth(probes::kLoadModule, 2);
   EXPECT_THAT(TraceOf([] { LoadModule(L"XEVRKemDbEdit.kem"); },
                       {"RegisterObj", "LoadModules", "Load", "RegisterClassServants"}),
-              ElementsAre("RegisterObj XEVR_OBJ_RED_CONSTLINEZONE_POLYLINE 422",
-                          "RegisterObj XEVR_OBJ_RED_CONSTLINEMODULE_POLYLINE 423",
-                          "RegisterObj XEVR_OBJ_RED_CONSTLINECAQUOT_POLYLINE 424",
-                          "RegisterObj XEVR_OBJ_RED_CONSTLINEZONE_MULT_POLYLINE 425",
-                          "RegisterObj XEVR_OBJ_RED_CONSTLINEMODULE_MULT_POLYLINE 426",
-                          "RegisterObj XEVR_OBJ_RED_CONSTLINECAQUOT_MULT_POLYLINE 427", "LoadModules",
-                          "Load XevrJobData.kem", "Load XEVRKemDbEditBar.kem", "Load XEVRReinf.kem",
-                          "Load XEVRKemVaReinf.kem", "RegisterClassServants"));
+              testing::ElementsAreArray(expected));
   EXPECT_TRUE(probes::StopFailing());
-  EXPECT_EQ(GetObjectMaps(kContextReinforcement)->Obj2Num(L"XEVR_OBJ_RED_CONSTLINEZONE_POLYLINE"), 422);
+  ExpectInMaps(names);
 }
 
 TEST_F(EditingModuleLoad, TheEarlierFamilyKeepsASharedNumber) {
