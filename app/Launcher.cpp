@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   // the place of the program, and their search path is not the program's.
   const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::filesystem::path library = here / kProgram;
-  if (std::error_code missing; !std::filesystem::exists(library, missing)) library = here / ".." / EKAD_MODULE_DIR / kProgram;
+  if (std::error_code missing; !std::filesystem::exists(library, missing))
+    library = here / ".." / EKAD_MODULE_DIR / kProgram;
   void* program = Load(library.c_str());
   auto* start = program ? reinterpret_cast<int (*)(int, char**)>(dlsym(program, "EkadHostMain")) : nullptr;
   return start ? start(argc, argv) : 1;

@@ -52,7 +52,8 @@ std::string Unexpected(const CLI::App& program) {
   const std::vector<std::string> extras = app->remaining(false);
   if (extras.empty()) return "an argument was not expected";
   const std::string& first = extras.front();
-  if (app != &program) return first + ": " + app->get_name() + " has no such " + (first[0] == '-' ? "option" : "argument");
+  if (app != &program)
+    return first + ": " + app->get_name() + " has no such " + (first[0] == '-' ? "option" : "argument");
   if (first[0] == '-') return first + ": no such option";
   return first + ": no such subcommand; ekad-host --help lists them";
 }

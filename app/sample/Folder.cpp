@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "EkCommon/Text.h"
 #include "app/Failure.h"
@@ -14,21 +15,17 @@ namespace {
 
 constexpr char kLock[] = "sample.lock";
 
-// SQLite keeps its log of changes in two files beside the registry.
-const std::string kOwnFiles[] = {
-    SampleFolder::kRegistry,     std::string(SampleFolder::kRegistry) + "-wal",
-    std::string(SampleFolder::kRegistry) + "-shm", SampleFolder::kLog,
-    SampleFolder::kDrawing,      SampleFolder::kPicture,
-};
-
 // The log is found through the host's paths, which are text.
 bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(name)) == name; }
 
 void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
-  for (const std::string& name : kOwnFiles) {
+  std::vector<std::filesystem::path> files = {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture};
+  for (const char* ending : SampleFolder::kRegistryFiles)
+    files.emplace_back(SampleFolder::kRegistry + std::string(ending));
+  for (const std::filesystem::path& file : files) {
     std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, ignored))) {
-      throw Failure((folder / name).string() + ": the sample did not write this file, and leaves it as it is");
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
+      throw Failure((folder / file).string() + ": the sample did not write this file, and leaves it as it is");
     }
   }
 }

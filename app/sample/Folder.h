@@ -18,6 +18,8 @@ class SampleFolder {
 
   // The files that the sample writes there, besides its lock.
   static constexpr const char* kRegistry = "registry.db";
+  // Endings of the registry's files: SQLite keeps its log of changes in two beside it.
+  static constexpr const char* kRegistryFiles[] = {"", "-wal", "-shm"};
   static constexpr const char* kLog = "Ekad.Log";
   static constexpr const char* kDrawing = "sample.drawing";
   static constexpr const char* kPicture = "sample.svg";

@@ -58,8 +58,8 @@ std::string NumberingState(EkIAssociationCtrl& control) {
     Require(state.GetValue(xevr::kAttrPositionRange, which, number), "read the numbering state");
     return std::to_string(number);
   };
-  return text + ", " + item(xevr::kItemFirstFreePosition) + " the first free one, " +
-         item(xevr::kItemNextPosition) + " the next new one";
+  return text + ", " + item(xevr::kItemFirstFreePosition) + " the first free one, " + item(xevr::kItemNextPosition) +
+         " the next new one";
 }
 
 }  // namespace

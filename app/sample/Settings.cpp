@@ -13,6 +13,7 @@
 #include "app/sample/Sample.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/filing/WholeFile.h"
+#include "platform/system/RegistryFile.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void InstallLocale(const std::filesystem::path& registry) {
   const CString path = CString(kProductKey) + kCommon.prefix + L"\\" + COMMON_CFG()->GetApplicationVersion();
   const RegistryKey key = CreateKey(HKEY_LOCAL_MACHINE, path);
   if (!key || SetTextValue(key.get(), L"GzadLocaleId", L"809") != ERROR_SUCCESS) {
-    throw Failure(registry.string() + ": cannot write the registry there");
+    const std::string& reason = stand_in::RegistryFault();
+    throw Failure(registry.string() + ": cannot write the registry" + (reason.empty() ? "" : ": " + reason));
   }
 }
 
@@ -33,7 +35,12 @@ void InstallLocale(const std::filesystem::path& registry) {
 std::string SetUpOptions(const std::filesystem::path& folder) {
   // The folder is the sample's, so is any registry in it.
   const std::filesystem::path registry = folder / SampleFolder::kRegistry;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(registry.native() + suffix);
+  for (const char* ending : SampleFolder::kRegistryFiles) {
+    const std::filesystem::path file = registry.native() + ending;
+    if (std::error_code error; !std::filesystem::remove(file, error) && error) {
+      throw Failure(file.string() + ": " + Reason(error.value()));
+    }
+  }
   setenv("EKAD_REGISTRY", registry.c_str(), /*replace=*/1);
   InstallLocale(registry);
   Require(SetupRegistry(), "set up the options in " + registry.string());

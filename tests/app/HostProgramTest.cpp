@@ -27,8 +27,8 @@ class HostProgram : public HostTest {
   // The exit status; -1 when a signal ended the program.
   int Run(const std::string& arguments, const std::string& output = "stdout",
           const std::string& program = EKAD_BIN_DIR "/ekad-host") {
-    const std::string command = "cd '" + Scratch().string() + "' && exec '" + program + "' " + arguments + " >" +
-                                output + " 2>stderr";
+    const std::string command =
+        "cd '" + Scratch().string() + "' && exec '" + program + "' " + arguments + " >" + output + " 2>stderr";
     const int status = std::system(command.c_str());
     out_ = output == "stdout" ? Contents(Scratch() / "stdout") : "";
     error_ = Contents(Scratch() / "stderr");
@@ -154,6 +154,11 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   ExpectOneLine("sample --out a", "a: in use by another run of the sample");
   EXPECT_TRUE(Contents(Scratch() / "a/registry.db") == registry);
   close(other);
+
+  // What the sample cannot replace in its own folder stops it.
+  fs::create_directories(Scratch() / "a/registry.db-wal/in");
+  ExpectOneLine("sample --out a", "a/registry.db-wal: directory not empty");
+  fs::remove_all(Scratch() / "a/registry.db-wal");
   EXPECT_EQ(Run("sample --out a"), 0) << error_;
 }
 

@@ -108,8 +108,7 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {
-  sound_ = sound_ && Allowed() &&
-           (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 || Failed()) &&
+  sound_ = sound_ && Allowed() && (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 || Failed()) &&
            Transfer(write, descriptor_, bytes.data(), bytes.size());
 }
 
