@@ -42,7 +42,7 @@ class HostProgram : public HostTest {
 
   // A folder of copies of all the modules and the libraries beside them, in which another file stands in for one of
   // them, or none does. Copies, since the loader takes a link for the file that it names.
-  fs::path Substitute(const std::string& module = "", const std::string& other = "") {
+  void Substitute(const std::string& module = "", const std::string& other = "") {
     const fs::path folder = Scratch() / "modules";
     fs::remove_all(folder);
     fs::create_directory(folder);
@@ -51,7 +51,6 @@ class HostProgram : public HostTest {
       if (library && file.filename() != module) fs::copy_file(file, folder / file.filename());
     }
     if (!other.empty()) fs::copy_file(fs::path(EKAD_BIN_DIR) / other, folder / module);
-    return folder;
   }
 
   std::string out_, error_;
