@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
       if (!file.empty() && !Load(file.c_str())) return 1;
     }
   }
-  // Beside this program as it is built, or installed among the modules. Named in full, since the sanitizers load in
-  // the place of the program, and their search path is not the program's.
-  const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  // Beside this program as it is built, or installed among the modules. Named in full: under the sanitizers, dlopen
+  // searches the paths of their library, not the program's.
+  std::error_code unknown;
+  const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
   std::filesystem::path library = here / kProgram;
   if (std::error_code missing; !std::filesystem::exists(library, missing))
     library = here / ".." / EKAD_MODULE_DIR / kProgram;
