@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Tessary/Gzad.h"
 
-// Ends the program. Its text is the one line that the user sees.
+// Ends the program. Its text is the one line that the user sees, which names what failed and says why.
 class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -18,6 +19,15 @@ inline void Require(bool done, std::string_view task) {
   if (!done) throw Failure("cannot " + std::string(task));
 }
 
-inline void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
-  if (status != Gzad::eOk) throw Failure(file.string() + ": " + gzadStatusText(status));
-}
+// What a system error number means, as it follows a name: "permission denied".
+std::string Reason(int error);
+
+// Fails with the file's name and the reason, taken from the system where the platform got one.
+void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file);
+
+// Prints one line on the standard error, and gives the status to end with.
+int Complain(std::string_view line, int status = 1);
+
+// Does the work of a subcommand. A Failure, or any exception, becomes one line and status 1, and so does output
+// that did not reach the standard output.
+int Reporting(const std::function<void()>& work);

@@ -5,6 +5,7 @@
 
 #include "EkCommon/Opened.h"
 #include "EkCommon/Text.h"
+#include "app/Ekad.h"
 #include "app/Failure.h"
 
 namespace {
@@ -27,4 +28,15 @@ void ListClasses(const GzDbDatabase& drawing, std::ostream& out) {
   }
   for (const auto& [label, count] : counts) out << std::setw(8) << count << "  " << label << '\n';
   out << std::setw(8) << ids.size() << "  objects in all\n";
+}
+
+void ShowDrawing(Ekad& ekad, const std::filesystem::path& drawing, const std::filesystem::path& picture,
+                 std::ostream& out) {
+  std::error_code unknown;
+  if (!picture.empty() && std::filesystem::equivalent(picture, drawing, unknown)) {
+    throw Failure(picture.string() + ": is the drawing itself, which the picture would replace");
+  }
+  ekad.Open(drawing);
+  ListClasses(ekad.Drawing(), out);
+  if (!picture.empty()) ekad.WriteSvg(picture);
 }

@@ -1,6 +1,12 @@
+// The command line of ekad-host. Each subcommand is a function that adds it to the program and, once it is chosen,
+// says what work it does with the running host. A failure is one line on the standard error and status 1; a command
+// line that is wrong is one line and status 2.
+
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/Command.h"
@@ -9,48 +15,107 @@
 #include "app/Show.h"
 #include "app/sample/Sample.h"
 
-int main(int argc, char** argv) try {
-  CLI::App program("Loads Ekad's modules into the stand-in host and runs them.", "ekad-host");
-  std::filesystem::path modules;
-  program.add_option("--modules", modules, "The folder of the modules, if not the program's own")->type_name("DIR");
-  program.require_subcommand(1);
+namespace {
 
-  std::filesystem::path folder = "out";
+namespace fs = std::filesystem;
+
+using Work = std::function<void(Ekad&)>;
+
+constexpr int kWrongCommandLine = 2;
+
+// For the names of files and folders.
+const CLI::Validator kNotEmpty([](const std::string& name) { return name.empty() ? "the name is empty" : ""; }, "");
+
+void AddSample(CLI::App& program, Work& work) {
+  const auto folder = std::make_shared<fs::path>("out");
   CLI::App* sample = program.add_subcommand("sample", "Run all six modules, save the drawing and open it again");
-  sample->add_option("--out", folder, "The folder to write into")->type_name("DIR")->capture_default_str();
+  sample->add_option("--out", *folder, "The folder to write into")
+      ->type_name("DIR")
+      ->capture_default_str()
+      ->check(kNotEmpty);
+  sample->callback([&work, folder] { work = [folder](Ekad& ekad) { RunSample(ekad, *folder, std::cout); }; });
+}
 
-  std::filesystem::path file, svg;
-  CLI::App* show = program.add_subcommand("show", "List a drawing's contents by class");
-  show->add_option("FILE", file, "The drawing")->type_name("")->required();
-  show->add_option("--svg", svg, "Also draw its symbols into this file")->type_name("OUT");
+void AddShow(CLI::App& program, Work& work) {
+  const auto drawing = std::make_shared<fs::path>();
+  const auto picture = std::make_shared<fs::path>();
+  CLI::App* show = program.add_subcommand("show", "Count a drawing's objects by class");
+  show->add_option("FILE", *drawing, "The drawing")->type_name("")->required()->check(kNotEmpty);
+  show->add_option("--svg", *picture, "Also draw its symbols into this file")->type_name("OUT")->check(kNotEmpty);
+  show->callback([&work, drawing, picture] {
+    work = [drawing, picture](Ekad& ekad) { ShowDrawing(ekad, *drawing, *picture, std::cout); };
+  });
+}
 
-  std::filesystem::path module, drawing, saveAs;
-  std::string command;
+void AddRun(CLI::App& program, Work& work) {
+  struct Arguments {
+    fs::path module, drawing, saveAs;
+    std::string command;
+  };
+  const auto given = std::make_shared<Arguments>();
   CLI::App* run = program.add_subcommand("run", "Give a command of a command module, on a drawing or on a new one");
-  run->add_option("MODULE", module, "The command module")->type_name("")->required();
-  run->add_option("COMMAND", command, "The name of the command")->type_name("")->required();
-  run->add_option("DRAWING", drawing, "The drawing to work on")->type_name("");
-  run->add_option("--save", saveAs, "Then save the drawing into this file")->type_name("FILE");
+  run->add_option("MODULE", given->module, "The command module")->type_name("")->required()->check(kNotEmpty);
+  run->add_option("COMMAND", given->command, "The name of the command")->type_name("")->required()->check(kNotEmpty);
+  run->add_option("DRAWING", given->drawing, "The drawing to work on")->type_name("")->check(kNotEmpty);
+  run->add_option("--save", given->saveAs, "Then save the drawing into this file")->type_name("FILE")->check(kNotEmpty);
+  run->callback([&work, given] {
+    work = [given](Ekad& ekad) {
+      if (!given->drawing.empty()) ekad.Open(given->drawing);
+      RunModuleCommand(given->module, given->command);
+      if (!given->saveAs.empty()) RequireFile(ekad.Drawing().saveAs(given->saveAs), given->saveAs);
+    };
+  });
+}
 
-  CLI11_PARSE(program, argc, argv);
+// The first argument that the program, or the subcommand that was chosen, did not expect.
+std::string Unexpected(const CLI::App& program) {
+  const CLI::App* app = &program;
+  while (app->remaining(false).empty() && !app->get_subcommands().empty()) app = app->get_subcommands().front();
+  const std::vector<std::string> extras = app->remaining(false);
+  if (extras.empty()) return "an argument was not expected";
+  const std::string& first = extras.front();
+  if (app != &program)
+    return first + ": " + app->get_name() + " has no such " + (first[0] == '-' ? "option" : "argument");
+  if (first[0] == '-') return first + ": no such option";
+  return first + ": no such subcommand; ekad-host --help lists them";
+}
 
-  Ekad ekad(modules);
-  if (*sample) {
-    RunSample(ekad, folder, std::cout);
-  } else if (*run) {
-    if (!drawing.empty()) ekad.Open(drawing);
-    RunModuleCommand(module, command);
-    if (!saveAs.empty()) RequireFile(ekad.Drawing().saveAs(saveAs), saveAs);
-  } else {
-    ekad.Open(file);
-    ListClasses(ekad.Drawing(), std::cout);
-    if (!svg.empty()) ekad.WriteSvg(svg);
+// The status to end with at once, or -1 when the command line was sound.
+int Parse(CLI::App& program, int argc, char** argv) {
+  try {
+    program.parse(argc, argv);
+    return -1;
+  } catch (const CLI::CallForHelp& help) {
+    return program.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return program.exit(version);
+  } catch (const CLI::ExtrasError&) {
+    return Complain(Unexpected(program), kWrongCommandLine);
+  } catch (const CLI::ParseError& error) {
+    return Complain(error.what(), kWrongCommandLine);
   }
-  return 0;
-} catch (const std::exception& failure) {
-  std::cerr << "ekad-host: " << failure.what() << '\n';
-  return 1;
-} catch (Gzad::ErrorStatus status) {
-  std::cerr << "ekad-host: " << gzadStatusText(status) << '\n';
-  return 1;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv) {
+  CLI::App program("Loads Ekad's modules into the stand-in host and runs them.", "ekad-host");
+  program.set_version_flag("--version", "ekad-host " EKAD_VERSION);
+  fs::path modules;
+  program.add_option("--modules", modules, "The folder of the modules, if not the program's own")
+      ->type_name("DIR")
+      ->check(kNotEmpty);
+  program.require_subcommand(0, 1);
+
+  Work work;
+  AddSample(program, work);
+  AddShow(program, work);
+  AddRun(program, work);
+  if (const int status = Parse(program, argc, argv); status >= 0) return status;
+  if (!work) return Complain("a subcommand is required; ekad-host --help lists them", kWrongCommandLine);
+
+  return Reporting([&] {
+    Ekad ekad(modules);
+    work(ekad);
+  });
 }

@@ -258,5 +258,6 @@ std::string DrawPlan() {
   AddLevel({20200, 2200, 0}, kStorey);
   const std::string axes = AddGrid();
   const std::string cut = AddCut(AddSectionMark(2500));
-  return "axes" + axes + ", section " + cut + ", cotes, levels, a hole, a hole cast and plate directions";
+  return "a floor plan with the grid axes" + axes + ", a cut through it titled " + cut +
+         ", heights as cotes and levels, a hole, a hole cast and plate directions";
 }

@@ -49,7 +49,7 @@ std::vector<GzDbObjectId> AllOf(EkIEdFactory& factory) {
 
 std::string NumberingState(EkIAssociationCtrl& control) {
   EkIData& state = *control.GetPositionData();
-  std::string text = "in use";
+  std::string text = "numbers in use";
   std::int32_t number = 0;
   for (int i = 0; state.GetValue(xevr::kAttrPositionList, xevr::kItemPosition, number, kNoIndex, i); ++i) {
     text += " " + std::to_string(number);
@@ -58,7 +58,8 @@ std::string NumberingState(EkIAssociationCtrl& control) {
     Require(state.GetValue(xevr::kAttrPositionRange, which, number), "read the numbering state");
     return std::to_string(number);
   };
-  return text + ", first free " + item(xevr::kItemFirstFreePosition) + ", next " + item(xevr::kItemNextPosition);
+  return text + ", " + item(xevr::kItemFirstFreePosition) + " the first free one, " + item(xevr::kItemNextPosition) +
+         " the next new one";
 }
 
 }  // namespace
@@ -67,8 +68,10 @@ std::string Reinforce() {
   const int made = MakeOneOfEach();
   const GzGePoint3d outline[] = {{0, 0, 0}, {6000, 0, 0}, {6000, 4500, 0}, {0, 4500, 0}};
   const std::int32_t spacing = Respace(CreateDistribution(outline), 150);
-  return std::to_string(made) + " elements from " + std::to_string(EkEdFactoryMapSingleton::Instance().size()) +
-         " factories; one more made and edited to a spacing of " + std::to_string(spacing);
+  return "one element of each of the " + std::to_string(made) + " kinds that have an editor, of " +
+         std::to_string(EkEdFactoryMapSingleton::Instance().size()) +
+         " kinds known; a bar distribution more, whose spacing was changed to " + std::to_string(spacing) +
+         " mm and read back";
 }
 
 std::string MergePositions() {
@@ -76,5 +79,6 @@ std::string MergePositions() {
   const std::vector<GzDbObjectId> positions = AllOf(factory);
   const std::unique_ptr<EkIAssociationCtrl> control(factory.CreateAssociationCtrl());
   Require(positions.size() >= 2 && control->Merge(positions[0], positions[1]) == positions[0], "merge two positions");
-  return "the first two of " + std::to_string(positions.size()) + " merged; " + NumberingState(*control);
+  return "the first two of " + std::to_string(positions.size()) + " position numbers merged into one; " +
+         NumberingState(*control);
 }

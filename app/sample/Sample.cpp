@@ -5,6 +5,7 @@
 #include "EkCommon/Opened.h"
 #include "app/Ekad.h"
 #include "app/Failure.h"
+#include "app/sample/Folder.h"
 #include "platform/host/Probes.h"
 #include "platform/host/filing/DrawingFile.h"
 
@@ -26,16 +27,14 @@ std::string SaveAndReopen(Ekad& ekad, const std::filesystem::path& file) {
     Require(!Opened<GzDbProxyObject>(id, GzDb::kForRead), "read every object of the saved drawing");
   }
   Require(Contents(ekad.Drawing()) == saved, "get the same drawing back from its file");
-  return file.string() + ": " + std::to_string(ids.size()) + " objects, opened again and found equal";
+  return "saved " + std::to_string(ids.size()) + " objects in " + file.string() +
+         ", opened it again and got the same drawing back";
 }
 
 }  // namespace
 
 void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& out) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw Failure(folder.string() + ": " + error.message());
-
+  const SampleFolder held(folder);
   const auto report = [&out](const char* step, const std::string& outcome) {
     out << std::left << std::setw(15) << step << outcome << '\n';
   };
@@ -45,9 +44,10 @@ void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& ou
   report("Plan", DrawPlan());
   report("Styles", StoreStyles());
   report("Command", RunCommand(folder));
-  report("Drawing", SaveAndReopen(ekad, folder / "sample.drawing"));
-  ekad.WriteSvg(folder / "sample.svg");
-  report("Picture", folder / "sample.svg");
+  report("Drawing", SaveAndReopen(ekad, folder / SampleFolder::kDrawing));
+  const std::filesystem::path picture = folder / SampleFolder::kPicture;
+  ekad.WriteSvg(picture);
+  report("Picture", "drew the symbols of the plan and the cut into " + picture.string());
 
   for (const std::string& misuse : probes::TakeMisuse()) throw Failure(misuse);
   Require(probes::OpenObjects() == 0, "close every object");

@@ -6,8 +6,8 @@
 
 class Ekad;
 
-// One run through all six modules, by their public interfaces. It writes only into the folder, and prints a line or two
-// for each step. Like its steps, it throws Failure.
+// One run through all six modules, by their public interfaces. It writes only into the folder, which it holds as a
+// SampleFolder, and prints a line for each step. Like its steps, it throws Failure.
 void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& out);
 
 // The steps. They work on the working drawing, and each tells what it did.

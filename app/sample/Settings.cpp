@@ -8,9 +8,11 @@
 #include "XEVTOpt/SetupRegistry.h"
 #include "app/Command.h"
 #include "app/Failure.h"
+#include "app/sample/Folder.h"
 #include "app/sample/Sample.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/filing/WholeFile.h"
+#include "platform/system/RegistryFile.h"
 
 namespace {
 
@@ -18,31 +20,41 @@ constexpr std::int32_t kAttrSteelDisplay = 770;
 constexpr std::int32_t kParMachiningColour = 8529;
 
 // What the product's installer leaves in the registry: here, British English.
-void InstallLocale() {
+void InstallLocale(const std::filesystem::path& registry) {
   const CString path = CString(kProductKey) + kCommon.prefix + L"\\" + COMMON_CFG()->GetApplicationVersion();
   const RegistryKey key = CreateKey(HKEY_LOCAL_MACHINE, path);
-  Require(key && SetTextValue(key.get(), L"GzadLocaleId", L"809") == ERROR_SUCCESS, "write the registry");
+  if (!key || SetTextValue(key.get(), L"GzadLocaleId", L"809") != ERROR_SUCCESS) {
+    const std::string& reason = stand_in::RegistryFault();
+    throw Failure(registry.string() + ": cannot write the registry" + (reason.empty() ? "" : ": " + reason));
+  }
 }
 
 }  // namespace
 
 std::string SetUpOptions(const std::filesystem::path& folder) {
-  const std::filesystem::path registry = folder / "registry.db";
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(registry.native() + suffix);
+  // The folder is the sample's, so is any registry in it.
+  const std::filesystem::path registry = folder / SampleFolder::kRegistry;
+  for (const char* ending : SampleFolder::kRegistryFiles) {
+    const std::filesystem::path file = registry.native() + ending;
+    if (std::error_code error; !std::filesystem::remove(file, error) && error) {
+      throw Failure(file.string() + ": " + Reason(error.value()));
+    }
+  }
   setenv("EKAD_REGISTRY", registry.c_str(), /*replace=*/1);
-  InstallLocale();
-  Require(SetupRegistry(), "do the first-run set-up");
+  InstallLocale(registry);
+  Require(SetupRegistry(), "set up the options in " + registry.string());
 
   const XEVTContext steel(kContextSteel);
   std::int32_t colour = 0;
   Require(OPT() && OPT()->GetParameterValue(kAttrSteelDisplay, kParMachiningColour, colour), "read an option");
-  return "first run set up in " + registry.string() + "; " + ek_text::ToUtf8(OPT()->Par2Str(kParMachiningColour)) +
-         " is " + std::to_string(colour);
+  return "a new registry in " + registry.string() + ", set up as on first use; the colour of machining marks in " +
+         "steel drawings, the option " + ek_text::ToUtf8(OPT()->Par2Str(kParMachiningColour)) + ", is " +
+         std::to_string(colour);
 }
 
 std::string RunCommand(const std::filesystem::path& folder) {
   // The log is written only where its file exists.
-  const std::filesystem::path log = folder / "Ekad.Log";
+  const std::filesystem::path log = folder / SampleFolder::kLog;
   RequireFile(stand_in::ReplaceWholeFile(log, {}), log);
   CFG()->SetPath(L"PATHBIN", ek_text::FromUtf8(folder.native()));
   stand_in::CommandLineCapture commandLine;
@@ -53,5 +65,6 @@ std::string RunCommand(const std::filesystem::path& folder) {
   std::string logged;
   RequireFile(stand_in::ReadWholeFile(log, logged), log);
   Require(logged.find(answer) != std::string::npos, "write " + log.string());
-  return '"' + answer + "\", logged in " + log.string();
+  return "the example command module's CountEntities printed \"" + answer + "\" and wrote it to its log, " +
+         log.string();
 }

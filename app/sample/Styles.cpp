@@ -51,6 +51,7 @@ std::string CopyAxisStyle() {
 std::string StoreStyles() {
   StoreGenerationStyle();
   StoreTemplateDrawing();
-  return "generation style and template drawing stored; axis style copied to a second drawing as \"" + CopyAxisStyle() +
-         '"';
+  return "a style for generating drawings and a template drawing stored; the style of axis symbols copied into a "
+         "second drawing, where it is named \"" +
+         CopyAxisStyle() + '"';
 }

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "platform/host/Host.h"
 
@@ -28,6 +32,7 @@ constexpr char kTables[] = R"(
 constexpr std::int64_t kApplicationId = 0x456B6164;
 
 std::unique_ptr<RegistryFile> openFile;
+std::string lastFault;
 const Component kComponent(nullptr, CloseRegistryFile);
 
 std::filesystem::path Variable(const char* name) {
@@ -97,7 +102,7 @@ bool RegistryFile::Exists() {
 
 bool RegistryFile::Open(bool create) {
   const std::filesystem::path file = Location();
-  if (file.empty()) return false;
+  if (file.empty()) return Fault("neither EKAD_REGISTRY nor HOME names a place for it");
   std::error_code ignored;
   if (create) std::filesystem::create_directories(file.parent_path(), ignored);
 
@@ -105,20 +110,21 @@ bool RegistryFile::Open(bool create) {
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
-  if (code != SQLITE_OK || sqlite3_db_readonly(connection, "main") != 0) return false;
+  if (code != SQLITE_OK) return Fault(SystemReason());
+  if (sqlite3_db_readonly(connection, "main") != 0) return Fault("it is read-only");
   sqlite3_busy_timeout(connection, kPatienceInMilliseconds);
 
   // With a write-ahead log, this level keeps the file sound through any crash without a sync for each change.
-  if (!Execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL")) return false;
+  if (!Execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL")) return Fault(SystemReason());
   {
     const RegistryQuery state = Query(
         "SELECT application_id, (SELECT count(*) FROM sqlite_schema), quick_check"
         " FROM pragma_application_id, pragma_quick_check");
-    if (!state.HasRow() || state.Bytes(2) != "ok") return false;
+    if (!state.HasRow() || state.Bytes(2) != "ok") return Fault("it is damaged, or no SQLite file");
     const bool blank = state.Integer(0) == 0 && state.Integer(1) == 0;
-    if (!blank) return state.Integer(0) == kApplicationId;
+    if (!blank) return state.Integer(0) == kApplicationId || Fault("it holds no registry of Ekad");
   }
-  return MakeTables();
+  return MakeTables() || Fault(SystemReason());
 }
 
 bool RegistryFile::MakeTables() {
@@ -143,6 +149,20 @@ sqlite3_stmt* RegistryFile::Prepared(std::string_view sql) {
   return kept.get();
 }
 
+bool RegistryFile::Fault(std::string reason) {
+  lastFault = std::move(reason);
+  return false;
+}
+
+std::string RegistryFile::SystemReason() const {
+  const int error = sqlite3_system_errno(connection_.get());
+  std::string reason = error != 0 ? std::strerror(error) : sqlite3_errmsg(connection_.get());
+  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  return reason;
+}
+
 void CloseRegistryFile() { openFile.reset(); }
+
+const std::string& RegistryFault() { return lastFault; }
 
 }  // namespace stand_in

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -68,6 +69,9 @@ class RegistryFile {
   };
 
   bool Open(bool create);
+  // Keeps the reason for RegistryFault, and gives false.
+  static bool Fault(std::string reason);
+  std::string SystemReason() const;
   bool MakeTables();
   bool Execute(const char* script);
   sqlite3_stmt* Prepared(std::string_view sql);
@@ -78,5 +82,8 @@ class RegistryFile {
 
 // Lets go of the file until its next use, as the host does when it stops. A process must do so before it forks.
 GZ_API void CloseRegistryFile();
+
+// Why the file could not be opened, the last time that it failed to.
+GZ_API const std::string& RegistryFault();
 
 }  // namespace stand_in

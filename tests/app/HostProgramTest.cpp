@@ -1,4 +1,6 @@
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,29 +25,32 @@ std::string Contents(const fs::path& file) {
 class HostProgram : public HostTest {
  protected:
   // The exit status; -1 when a signal ended the program.
-  int Run(const std::string& arguments) {
+  int Run(const std::string& arguments, const std::string& output = "stdout",
+          const std::string& program = EKAD_BIN_DIR "/ekad-host") {
     const std::string command =
-        "cd '" + Scratch().string() + "' && exec '" EKAD_BIN_DIR "/ekad-host' " + arguments + " >stdout 2>stderr";
+        "cd '" + Scratch().string() + "' && exec '" + program + "' " + arguments + " >" + output + " 2>stderr";
     const int status = std::system(command.c_str());
-    out_ = Contents(Scratch() / "stdout");
+    out_ = output == "stdout" ? Contents(Scratch() / "stdout") : "";
     error_ = Contents(Scratch() / "stderr");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  void ExpectOneLine(const std::string& arguments, const std::string& line) {
-    EXPECT_EQ(Run(arguments), 1) << arguments;
-    EXPECT_EQ(error_, "ekad-host: " + line + "\n");
+  void ExpectOneLine(const std::string& arguments, const std::string& line, int status = 1) {
+    EXPECT_EQ(Run(arguments), status) << arguments;
+    EXPECT_EQ(error_, "ekad-host: " + line + "\n") << arguments;
   }
 
-  // A folder of all the modules, in which another file stands in for one of them, or none does.
-  void Substitute(const std::string& module, const std::string& other) {
+  // A folder of copies of all the modules and the libraries beside them, in which another file stands in for one of
+  // them, or none does. Copies, since the loader takes a link for the file that it names.
+  void Substitute(const std::string& module = "", const std::string& other = "") {
     const fs::path folder = Scratch() / "modules";
     fs::remove_all(folder);
     fs::create_directory(folder);
     for (const fs::path& file : fs::directory_iterator(EKAD_BIN_DIR)) {
-      if (file.filename() != module) fs::create_symlink(file, folder / file.filename());
+      const bool library = file.extension() == ".so" || file.extension() == ".kem";
+      if (library && file.filename() != module) fs::copy_file(file, folder / file.filename());
     }
-    if (!other.empty()) fs::create_symlink(fs::path(EKAD_BIN_DIR) / other, folder / module);
+    if (!other.empty()) fs::copy_file(fs::path(EKAD_BIN_DIR) / other, folder / module);
   }
 
   std::string out_, error_;
@@ -55,9 +60,10 @@ TEST_F(HostProgram, TheSampleRunsTwiceAlikeAndShowFindsWhatItSaved) {
   ASSERT_EQ(Run("sample --out a/b"), 0) << error_;
   const std::string summary = out_;
   const std::string drawing = Contents(Scratch() / "a/b/sample.drawing");
-  EXPECT_THAT(summary, AllOf(HasSubstr("XEVS_COLMACH is 6"), HasSubstr("68 elements from 76 factories"),
-                             HasSubstr("spacing of 150"), HasSubstr("first free 2"),
-                             HasSubstr("axes 1 2 3 4 5 A B C, section A-A")));
+  EXPECT_THAT(summary, AllOf(HasSubstr("the option XEVS_COLMACH, is 6"),
+                             HasSubstr("each of the 68 kinds that have an editor, of 76 kinds known"),
+                             HasSubstr("changed to 150 mm"), HasSubstr("2 the first free one"),
+                             HasSubstr("grid axes 1 2 3 4 5 A B C, a cut through it titled A-A")));
   EXPECT_THAT(Contents(Scratch() / "a/b/Ekad.Log"), HasSubstr("START : CountEntities"));
   EXPECT_THAT(Contents(Scratch() / "a/b/sample.svg"), AllOf(HasSubstr(">A-A<"), HasSubstr(">+3.20"), HasSubstr(">C<")));
   EXPECT_FALSE(fs::exists(std::getenv("EKAD_REGISTRY"))) << "the user's registry is left alone";
@@ -72,27 +78,94 @@ TEST_F(HostProgram, TheSampleRunsTwiceAlikeAndShowFindsWhatItSaved) {
   EXPECT_TRUE(Contents(Scratch() / "again.svg") == Contents(Scratch() / "a/b/sample.svg"));
 }
 
-TEST_F(HostProgram, ABadDrawingIsOneLineThatNamesIt) {
+TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
   ASSERT_EQ(Drawing().saveAs(Scratch() / "sound"), Gzad::eOk);
-  std::string bytes = Contents(Scratch() / "sound");
+  const std::string sound = Contents(Scratch() / "sound");
+  std::string bytes = sound;
   std::ofstream(Scratch() / "empty") << "";
   std::ofstream(Scratch() / "short") << bytes.substr(0, bytes.size() / 2);
+  bytes[8] = 2;  // The format, after the magic.
+  std::ofstream(Scratch() / "newer") << bytes;
+  bytes = sound;
   bytes.back() ^= 1;
   std::ofstream(Scratch() / "altered") << bytes;
+  fs::create_directory(Scratch() / "folder");
+  fs::create_hard_link(Scratch() / "sound", Scratch() / "same");
+  std::ofstream(Scratch() / "protected") << "mine";
+  fs::permissions(Scratch() / "protected", fs::perms::owner_read);
+  constexpr int kUsage = 2;
 
-  ExpectOneLine("show missing", "missing: no such file");
-  ExpectOneLine("show empty", "empty: not a drawing file");
-  ExpectOneLine("show short", "short: the data is cut short");
-  ExpectOneLine("show altered", "altered: the data is damaged");
-  ExpectOneLine("show sound --svg nowhere/a.svg", "nowhere/a.svg: the file cannot be read or written");
-  ExpectOneLine("sample --out sound/out", "sound/out: Not a directory");
+  const struct {
+    const char *arguments, *line;
+    int status;
+  } cases[] = {
+      {"show missing", "missing: no such file", 1},
+      {"show nowhere/missing", "nowhere/missing: no such folder", 1},
+      {"show folder", "folder: is a directory", 1},
+      {"show /dev/zero", "/dev/zero: not a regular file", 1},
+      {"show empty", "empty: not a drawing file", 1},
+      {"show short", "short: the data is cut short", 1},
+      {"show altered", "altered: the data is damaged", 1},
+      {"show newer", "newer: written by a newer version", 1},
+      {"show sound --svg nowhere/a.svg", "nowhere/a.svg: no such folder", 1},
+      {"show sound --svg folder", "folder: is a directory", 1},
+      {"show sound --svg protected", "protected: permission denied", 1},
+      {"show sound --svg sound", "sound: is the drawing itself, which the picture would replace", 1},
+      {"show sound --svg ./same", "./same: is the drawing itself, which the picture would replace", 1},
+      {"sample --out sound/out", "sound/out: not a directory", 1},
+      {"sample --out \"$(printf 'bad\\377')\"", "bad\xff: the name is not UTF-8, as the sample needs", 1},
+      {"--modules nowhere show sound", "XEVRKemDbEdit.kem: no such module in nowhere", 1},
+      {"show ''", "FILE: the name is empty", kUsage},
+      {"show sound --svg ''", "--svg: the name is empty", kUsage},
+      {"sample --out ''", "--out: the name is empty", kUsage},
+      {"--modules '' show sound", "--modules: the name is empty", kUsage},
+      {"show", "FILE is required", kUsage},
+      {"show sound more", "more: show has no such argument", kUsage},
+      {"sample --bogus", "--bogus: sample has no such option", kUsage},
+      {"--bogus", "--bogus: no such option", kUsage},
+      {"frobnicate", "frobnicate: no such subcommand; ekad-host --help lists them", kUsage},
+      {"help", "help: no such subcommand; ekad-host --help lists them", kUsage},
+      {"", "a subcommand is required; ekad-host --help lists them", kUsage},
+  };
+  for (const auto& row : cases) ExpectOneLine(row.arguments, row.line, row.status);
+  EXPECT_TRUE(Contents(Scratch() / "sound") == sound) << "the drawing is left as it was";
+  EXPECT_FALSE(fs::exists(Scratch() / "bad\xff"));
+
+  for (const char* arguments : {"show sound", "sample --out a"}) {
+    EXPECT_EQ(Run(arguments, "/dev/full"), 1) << arguments;
+    EXPECT_EQ(error_, "ekad-host: the standard output: no space left on device\n");
+  }
+  ASSERT_EQ(Run("--version"), 0);
+  EXPECT_EQ(out_, "ekad-host 1.0.0\n");
+}
+
+TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
+  fs::create_directory(Scratch() / "user");
+  std::ofstream(Scratch() / "user/registry.db") << "the user's options";
+  ExpectOneLine("sample --out user", "user/registry.db: the sample did not write this file, and leaves it as it is");
+  EXPECT_EQ(Contents(Scratch() / "user/registry.db"), "the user's options");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
+
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  const std::string registry = Contents(Scratch() / "a/registry.db");
+  const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  ExpectOneLine("sample --out a", "a: in use by another run of the sample");
+  EXPECT_TRUE(Contents(Scratch() / "a/registry.db") == registry);
+  close(other);
+
+  // What the sample cannot replace in its own folder stops it.
+  fs::create_directories(Scratch() / "a/registry.db-wal/in");
+  ExpectOneLine("sample --out a", "a/registry.db-wal: directory not empty");
+  fs::remove_all(Scratch() / "a/registry.db-wal");
+  EXPECT_EQ(Run("sample --out a"), 0) << error_;
 }
 
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
   const struct {
     const char *module, *substitute, *line;
   } cases[] = {
-      {"XEVRKemDbEdit.kem", "", "XEVRKemDbEdit.kem: no such module"},
+      {"XEVRKemDbEdit.kem", "", "XEVRKemDbEdit.kem: no such module in modules"},
       {"XEVXStyles.kem", "TestNoEntry.kem", "XEVXStyles.kem: the module has no entry point"},
       {"XevrDgStyle.kem", "TestOtherVersion.kem", "XevrDgStyle.kem: the module is built for another interface version"},
       {"ExampleCommands.so", "", "CountEntities: cannot load its code from ExampleCommands.so"},
@@ -101,6 +174,19 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
     Substitute(row.module, row.substitute);
     ExpectOneLine("--modules modules sample", row.line);
   }
+}
+
+// The program links some of the modules. Copies of them from another folder must be the only ones that it runs.
+TEST_F(HostProgram, RunsTheModulesOfAnotherFolderAndOfAnInstallation) {
+  Substitute();
+  ASSERT_EQ(Run("--modules modules sample --out a"), 0) << error_;
+  ASSERT_EQ(Run("--modules modules show a/sample.drawing"), 0) << error_;
+  EXPECT_THAT(out_, HasSubstr("objects in all"));
+
+  const std::string install = "'" CMAKE_COMMAND "' --install '" EKAD_BIN_DIR "/..' --prefix installed >install.log";
+  ASSERT_EQ(std::system(("cd '" + Scratch().string() + "' && " + install).c_str()), 0);
+  ASSERT_EQ(Run("--modules installed/lib/ekad sample --out b"), 0) << error_;
+  EXPECT_EQ(Run("show b/sample.drawing", "stdout", (Scratch() / "installed/bin/ekad-host").string()), 0) << error_;
 }
 
 }  // namespace

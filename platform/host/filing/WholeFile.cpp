@@ -16,14 +16,24 @@
 namespace stand_in {
 namespace {
 
-bool Allowed() { return !probes::Refuses(probes::kWrite); }
+thread_local int lastError = 0;
+
+// Gives false, for the caller to return.
+bool Failed(int error = errno) {
+  lastError = error;
+  return false;
+}
+
+// A refused write stands for an input-output error.
+bool Allowed() { return !probes::Refuses(probes::kWrite) || Failed(EIO); }
 
 // Repeats a read or a write until all bytes have moved.
 bool Transfer(const auto& call, int descriptor, auto* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t moved = call(descriptor, bytes, size);
     if (moved < 0 && errno == EINTR) continue;
-    if (moved <= 0) return false;
+    // A file that ends too soon has changed since its size was taken.
+    if (moved <= 0) return Failed(moved < 0 ? errno : EIO);
     bytes += moved;
     size -= moved;
   }
@@ -49,7 +59,15 @@ void SyncFolderOf(const std::filesystem::path& file) {
 // Renaming would replace a device or a protected file just as well.
 bool MayReplace(const std::filesystem::path& file) {
   struct stat facts {};
-  return stat(file.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && (facts.st_mode & 0222) != 0);
+  if (stat(file.c_str(), &facts) != 0) return true;
+  if (!S_ISREG(facts.st_mode)) return Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
+  return (facts.st_mode & 0222) != 0 || Failed(EACCES);
+}
+
+// Of a file that was opened to be read.
+bool IsRegular(int descriptor, struct stat& facts) {
+  if (fstat(descriptor, &facts) != 0) return Failed();
+  return S_ISREG(facts.st_mode) || Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
 }
 
 std::filesystem::path BehindLinks(const std::filesystem::path& file) {
@@ -62,10 +80,13 @@ std::filesystem::path BehindLinks(const std::filesystem::path& file) {
 
 Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::size_t most) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return errno == ENOENT ? Gzad::eFileNotFound : Gzad::eFileAccess;
+  if (descriptor < 0) {
+    Failed();
+    return errno == ENOENT ? Gzad::eFileNotFound : Gzad::eFileAccess;
+  }
   const ScopeExit release([descriptor] { close(descriptor); });
   struct stat facts {};
-  if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) return Gzad::eFileAccess;
+  if (!IsRegular(descriptor, facts)) return Gzad::eFileAccess;
   const std::size_t size = std::min(static_cast<std::size_t>(facts.st_size), most);
   ReserveInLargePages(bytes, size);
   bytes.resize(size);
@@ -77,7 +98,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& file)
   if (!MayReplace(target_) || !Allowed()) return;
   unlink(temporary_.c_str());
   descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  sound_ = descriptor_ >= 0;
+  sound_ = descriptor_ >= 0 || Failed();
   if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) fchmod(descriptor_, old.st_mode & 0777);
 }
 
@@ -87,17 +108,23 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {
-  sound_ = sound_ && Allowed() && lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
+  sound_ = sound_ && Allowed() && (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 || Failed()) &&
            Transfer(write, descriptor_, bytes.data(), bytes.size());
 }
 
 Gzad::ErrorStatus FileReplacement::Commit() {
-  const bool written = std::exchange(sound_, false) && Allowed() && fsync(descriptor_) == 0 &&
-                       close(std::exchange(descriptor_, -1)) == 0;
-  if (!written || !Allowed() || rename(temporary_.c_str(), target_.c_str()) != 0) return Gzad::eFileAccess;
+  const bool written = std::exchange(sound_, false) && Allowed() &&
+                       ((fsync(descriptor_) == 0 && close(std::exchange(descriptor_, -1)) == 0) || Failed());
+  if (!written || !Allowed()) return Gzad::eFileAccess;
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    Failed();
+    return Gzad::eFileAccess;
+  }
   SyncFolderOf(target_);
   return Gzad::eOk;
 }
+
+int LastFileError() { return lastError; }
 
 Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   FileReplacement replacement(file);

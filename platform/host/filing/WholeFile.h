@@ -37,4 +37,8 @@ class FileReplacement {
 // The same in one step.
 GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Why the last of the calls above that failed in this thread did: the system's error number, or kNotARegularFile.
+inline constexpr int kNotARegularFile = -1;
+GZ_API int LastFileError();
+
 }  // namespace stand_in

@@ -39,8 +39,11 @@ DynamicLinker& DynamicLinker::Instance() {
 
 bool DynamicLinker::loadModule(std::wstring_view file) {
   if (isLoaded(file)) return true;
-  const std::filesystem::path path = FindModuleFile(ek_text::ToUtf8(file));
-  if (path.empty()) return Fail(file, "no such module");
+  const std::filesystem::path name = ek_text::ToUtf8(file);
+  const std::filesystem::path path = FindModuleFile(name);
+  if (path.empty()) {
+    return Fail(file, "no such module in " + (name.has_parent_path() ? name.parent_path() : ModuleFolder()).string());
+  }
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return Fail(file, dlerror());
 

@@ -88,7 +88,7 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
   for (const auto& [file, reason] : cases) {
     EXPECT_FALSE(linker.loadModule(ek_text::FromUtf8(file)));
     EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
-    EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::EndsWith(reason)));
+    EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::HasSubstr(reason)));
   }
 }
 

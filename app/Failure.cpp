@@ -1,0 +1,83 @@
+#include "app/Failure.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+
+#include "EkCommon/ScopeExit.h"
+#include "platform/host/filing/WholeFile.h"
+
+namespace {
+
+// Writes into the standard output of C, as the standard stream does, and keeps why the first write failed: once the
+// failure is noticed, the system's reason is long gone.
+class CheckedOutput : public std::streambuf {
+ public:
+  void RequireWritten() {
+    if (std::fflush(stdout) != 0) Failed();
+    if (error_ != 0 || std::ferror(stdout)) throw Failure("the standard output: " + Reason(error_ ? error_ : EIO));
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    return std::fputc(c, stdout) == EOF ? Failed() : c;
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize size) override {
+    const auto put = static_cast<std::streamsize>(std::fwrite(bytes, 1, static_cast<std::size_t>(size), stdout));
+    if (put != size) Failed();
+    return put;
+  }
+  int sync() override { return std::fflush(stdout) == 0 ? 0 : Failed(); }
+
+ private:
+  int_type Failed() {
+    if (error_ == 0) error_ = errno;
+    return traits_type::eof();
+  }
+
+  int error_ = 0;
+};
+
+}  // namespace
+
+std::string Reason(int error) {
+  if (error == stand_in::kNotARegularFile) return "not a regular file";
+  std::string text = std::strerror(error);
+  if (!text.empty()) text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+  return text;
+}
+
+void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
+  if (status == Gzad::eOk) return;
+  std::string reason = gzadStatusText(status);
+  if (status == Gzad::eFileAccess || status == Gzad::eFileNotFound) {
+    const int error = stand_in::LastFileError();
+    // The file itself is missing only where its folder is there.
+    std::error_code ignored;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (error == ENOENT) reason = std::filesystem::is_directory(folder, ignored) ? "no such file" : "no such folder";
+    if (error != ENOENT && error != 0) reason = Reason(error);
+  }
+  throw Failure(file.string() + ": " + reason);
+}
+
+int Complain(std::string_view line, int status) {
+  std::cerr << "ekad-host: " << line << '\n';
+  return status;
+}
+
+int Reporting(const std::function<void()>& work) try {
+  CheckedOutput output;
+  const ScopeExit restore([previous = std::cout.rdbuf(&output)] { std::cout.rdbuf(previous); });
+  work();
+  output.RequireWritten();
+  return 0;
+} catch (const std::exception& failure) {
+  return Complain(failure.what());
+} catch (Gzad::ErrorStatus status) {
+  return Complain(gzadStatusText(status));
+}

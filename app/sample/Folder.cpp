@@ -1,0 +1,56 @@
+#include "app/sample/Folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "EkCommon/Text.h"
+#include "app/Failure.h"
+
+namespace {
+
+constexpr char kLock[] = "sample.lock";
+
+// The log is found through the host's paths, which are text.
+bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(name)) == name; }
+
+void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files = {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture};
+  for (const char* ending : SampleFolder::kRegistryFiles)
+    files.emplace_back(SampleFolder::kRegistry + std::string(ending));
+  for (const std::filesystem::path& file : files) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
+      throw Failure((folder / file).string() + ": the sample did not write this file, and leaves it as it is");
+    }
+  }
+}
+
+}  // namespace
+
+SampleFolder::SampleFolder(std::filesystem::path folder) : path_(std::move(folder)) {
+  if (!IsUtf8(path_.native())) throw Failure(path_.string() + ": the name is not UTF-8, as the sample needs");
+  std::error_code error;
+  std::filesystem::create_directories(path_, error);
+  if (error) throw Failure(path_.string() + ": " + Reason(error.value()));
+
+  const std::filesystem::path lock = path_ / kLock;
+  lock_ = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+  if (lock_ < 0 && errno == ENOENT) {
+    RequireNoneOfTheSamplesFiles(path_);
+    lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  }
+  if (lock_ < 0) throw Failure(lock.string() + ": " + Reason(errno));
+  if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(lock_);
+    if (reason == EWOULDBLOCK) throw Failure(path_.string() + ": in use by another run of the sample");
+    throw Failure(lock.string() + ": " + Reason(reason));
+  }
+}
+
+SampleFolder::~SampleFolder() { close(lock_); }
