@@ -229,8 +229,8 @@ TEST_F(Numbering, LeavesOutWhatShowsNoNumberOrIsOutOfReach) {
   EXPECT_EQ(Answers(0), L"0 2 1 3");
 }
 
-TEST_F(Numbering, OnlyTheShapesThatShowANumberCountIt) {
-  // Circle, square, octagon and the others up to 5 show their number; from 6 on a tablet has no frame to show it in.
+TEST_F(Numbering, OnlyShapesUpToTheOctagonCountTheirNumber) {
+  // Whatever they draw: shape 3 shows nothing and counts, shape 8 shows its number and does not.
   const struct {
     std::int32_t shape;
     const wchar_t* answers;  // The largest number and the first free one, with 1 in use.
@@ -450,7 +450,8 @@ TEST_F(Numbering, ANewPrefixRenumbersOnlyAPrefixedLabel) {
   Label prefixed(5, L"2", L"A");
   Put(prefixed.style, 3000, 2014, L"A");
   EXPECT_EQ(Written(prefixed.tablet), (Stream{3, L"2", L"A", 5, 0, L""}));
-  // A prefixed label counts in no numbering of its own, so it takes its own number again, which reads as decimal.
+  // A prefixed label asks no numbering for the number above the largest but answers with its own, so it takes that
+  // again, and it reads as decimal.
   Put(prefixed.style, 3000, 2014, L"B");
   EXPECT_EQ(Written(prefixed.tablet), (Stream{3, L"2", L"B", 0, 2, L"2"}));
   EXPECT_EQ(prefixed.style.GetDescText().numberKind, 0);
