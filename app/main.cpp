@@ -86,9 +86,9 @@ int Parse(CLI::App& program, int argc, char** argv) {
     program.parse(argc, argv);
     return -1;
   } catch (const CLI::CallForHelp& help) {
-    return program.exit(help);
+    return Reporting([&] { program.exit(help); });
   } catch (const CLI::CallForVersion& version) {
-    return program.exit(version);
+    return Reporting([&] { program.exit(version); });
   } catch (const CLI::ExtrasError&) {
     return Complain(Unexpected(program), kWrongCommandLine);
   } catch (const CLI::ParseError& error) {

@@ -19,14 +19,19 @@ namespace {
 constexpr std::int32_t kAttrSteelDisplay = 770;
 constexpr std::int32_t kParMachiningColour = 8529;
 
+// Fails unless done, with the reason that the registry gave.
+void RequireRegistry(bool done, const std::filesystem::path& registry, const std::string& task) {
+  if (done) return;
+  const std::string& reason = stand_in::RegistryFault();
+  throw Failure(registry.string() + ": cannot " + task + (reason.empty() ? "" : ": " + reason));
+}
+
 // What the product's installer leaves in the registry: here, British English.
 void InstallLocale(const std::filesystem::path& registry) {
   const CString path = CString(kProductKey) + kCommon.prefix + L"\\" + COMMON_CFG()->GetApplicationVersion();
   const RegistryKey key = CreateKey(HKEY_LOCAL_MACHINE, path);
-  if (!key || SetTextValue(key.get(), L"GzadLocaleId", L"809") != ERROR_SUCCESS) {
-    const std::string& reason = stand_in::RegistryFault();
-    throw Failure(registry.string() + ": cannot write the registry" + (reason.empty() ? "" : ": " + reason));
-  }
+  RequireRegistry(key && SetTextValue(key.get(), L"GzadLocaleId", L"809") == ERROR_SUCCESS, registry,
+                  "write the registry");
 }
 
 }  // namespace
@@ -42,7 +47,7 @@ std::string SetUpOptions(const std::filesystem::path& folder) {
   }
   setenv("EKAD_REGISTRY", registry.c_str(), /*replace=*/1);
   InstallLocale(registry);
-  Require(SetupRegistry(), "set up the options in " + registry.string());
+  RequireRegistry(SetupRegistry(), registry, "set up the options");
 
   const XEVTContext steel(kContextSteel);
   std::int32_t colour = 0;

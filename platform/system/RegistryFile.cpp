@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,7 @@ constexpr std::int64_t kApplicationId = 0x456B6164;
 
 std::unique_ptr<RegistryFile> openFile;
 std::string lastFault;
+bool lastStepFailed = false;
 const Component kComponent(nullptr, CloseRegistryFile);
 
 std::filesystem::path Variable(const char* name) {
@@ -51,6 +53,17 @@ std::filesystem::path Location() {
   }
   std::error_code ignored;
   return std::filesystem::absolute(file, ignored);
+}
+
+// Of SQLite's last error: the system's reason where it is the system's, else SQLite's own words. SQLite keeps the
+// system's error number only for a failed read, write or open, so only then is it the reason.
+std::string ReasonOf(sqlite3* connection) {
+  const int code = sqlite3_errcode(connection) & 0xff;
+  int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(connection) : 0;
+  if (code == SQLITE_FULL) error = ENOSPC;
+  std::string reason = error != 0 ? std::strerror(error) : sqlite3_errmsg(connection);
+  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  return reason;
 }
 
 }  // namespace
@@ -82,6 +95,9 @@ void RegistryQuery::Step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) result_ = kRow;
   if (code == SQLITE_DONE) result_ = kDone;
+  // What fails after a failure, such as the rollback that follows it, is no reason of its own.
+  if (result_ == kFailed && !lastStepFailed) lastFault = ReasonOf(sqlite3_db_handle(statement_));
+  lastStepFailed = result_ == kFailed;
 }
 
 void RegistryFile::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -154,12 +170,7 @@ bool RegistryFile::Fault(std::string reason) {
   return false;
 }
 
-std::string RegistryFile::SystemReason() const {
-  const int error = sqlite3_system_errno(connection_.get());
-  std::string reason = error != 0 ? std::strerror(error) : sqlite3_errmsg(connection_.get());
-  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
-  return reason;
-}
+std::string RegistryFile::SystemReason() const { return ReasonOf(connection_.get()); }
 
 void CloseRegistryFile() { openFile.reset(); }
 

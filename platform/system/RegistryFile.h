@@ -83,7 +83,7 @@ class RegistryFile {
 // Lets go of the file until its next use, as the host does when it stops. A process must do so before it forks.
 GZ_API void CloseRegistryFile();
 
-// Why the file could not be opened, the last time that it failed to.
+// Why the file could not be opened, or a statement on it failed, the last time that either happened.
 GZ_API const std::string& RegistryFault();
 
 }  // namespace stand_in

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/host/filing/WholeFile.h"
 #include "tests/support/HostTest.h"
@@ -62,10 +63,13 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   } cases[] = {
       {"Nothing.kem CountEntities", "", "Nothing.kem: no such module"},
       {"ExampleModule.kem Frobnicate", "", "Frobnicate: no such command in ExampleModule.kem"},
+      {"./notes.kem CountEntities", "", "./notes.kem: invalid ELF header"},
       {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
       {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
   };
+  std::ofstream(Scratch() / "notes.kem")
+      << "A text file of notes, which a user may take for a module because of the ending of its name.\n";
   for (const auto& row : cases) {
     SCOPED_TRACE(row.arguments);
     const Outcome ran = Host(std::string("run ") + row.arguments + " --save after.drawing");

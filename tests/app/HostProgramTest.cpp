@@ -27,8 +27,8 @@ class HostProgram : public HostTest {
   // The exit status; -1 when a signal ended the program.
   int Run(const std::string& arguments, const std::string& output = "stdout",
           const std::string& program = EKAD_BIN_DIR "/ekad-host") {
-    const std::string command =
-        "cd '" + Scratch().string() + "' && exec '" + program + "' " + arguments + " >" + output + " 2>stderr";
+    const std::string command = "cd '" + Scratch().string() + "' && " + limit_ + "exec '" + program + "' " + arguments +
+                                " >" + output + " 2>stderr";
     const int status = std::system(command.c_str());
     out_ = output == "stdout" ? Contents(Scratch() / "stdout") : "";
     error_ = Contents(Scratch() / "stderr");
@@ -54,6 +54,8 @@ class HostProgram : public HostTest {
   }
 
   std::string out_, error_;
+  // Said to the shell before the program starts.
+  std::string limit_;
 };
 
 TEST_F(HostProgram, TheSampleRunsTwiceAlikeAndShowFindsWhatItSaved) {
@@ -131,12 +133,37 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
   EXPECT_TRUE(Contents(Scratch() / "sound") == sound) << "the drawing is left as it was";
   EXPECT_FALSE(fs::exists(Scratch() / "bad\xff"));
 
-  for (const char* arguments : {"show sound", "sample --out a"}) {
+  for (const char* arguments : {"show sound", "sample --out a", "--version", "--help"}) {
     EXPECT_EQ(Run(arguments, "/dev/full"), 1) << arguments;
     EXPECT_EQ(error_, "ekad-host: the standard output: no space left on device\n");
   }
   ASSERT_EQ(Run("--version"), 0);
   EXPECT_EQ(out_, "ekad-host 1.0.0\n");
+}
+
+// As a full disk would, a limit on the size of files stops the writing; in blocks of 512 bytes.
+TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
+  ASSERT_EQ(Run("sample --out sound"), 0) << error_;
+  const std::string sound = Contents(Scratch() / "sound/sample.drawing");
+  const struct {
+    int blocks;
+    const char *arguments, *line;
+  } cases[] = {
+      {16, "sample --out a", "a/registry.db: cannot write the registry: file too large"},
+      // Past the first writes, in a statement on the open registry.
+      {64, "sample --out b", "b/registry.db: cannot write the registry: disk I/O error"},
+      {80, "sample --out c", "c/sample.drawing: file too large"},
+      {8, "show sound/sample.drawing --svg picture.svg", "picture.svg: file too large"},
+      {8, "run ExampleModule.kem DrawDistribution sound/sample.drawing --save sound/sample.drawing",
+       "sound/sample.drawing: file too large"},
+  };
+  for (const auto& row : cases) {
+    limit_ = "trap '' XFSZ && ulimit -f " + std::to_string(row.blocks) + " && ";
+    EXPECT_EQ(Run(row.arguments, "/dev/null"), 1) << row.arguments;
+    EXPECT_EQ(error_, "ekad-host: " + std::string(row.line) + "\n") << row.arguments;
+  }
+  EXPECT_TRUE(Contents(Scratch() / "sound/sample.drawing") == sound) << "the drawing is left as it was";
+  EXPECT_FALSE(fs::exists(Scratch() / "picture.svg"));
 }
 
 TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {

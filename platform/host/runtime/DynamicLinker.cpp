@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "EkCommon/ScopeExit.h"
@@ -25,6 +28,14 @@ auto Named(std::wstring_view file) {
   return [name = BaseName(file)](const auto& module) { return ek_text::EqualIgnoringCase(module.name, name); };
 }
 
+// The loader's words, without the path of the library that they begin with, since the message names the file.
+std::string LoaderReason(const std::filesystem::path& library) {
+  std::string_view reason = dlerror();
+  if (const std::string prefix = library.string() + ": "; reason.starts_with(prefix))
+    reason.remove_prefix(prefix.size());
+  return std::string(reason);
+}
+
 template <class Function>
 Function* Export(void* library, const char* name) {
   return reinterpret_cast<Function*>(FindOwnSymbol(library, name));
@@ -45,7 +56,7 @@ bool DynamicLinker::loadModule(std::wstring_view file) {
     return Fail(file, "no such module in " + (name.has_parent_path() ? name.parent_path() : ModuleFolder()).string());
   }
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return Fail(file, dlerror());
+  if (!library) return Fail(file, LoaderReason(path));
 
   auto* entryPoint = Export<decltype(gzrxEntryPoint)>(library, "gzrxEntryPoint");
   auto* version = Export<decltype(gzrxGetApiVersion)>(library, "gzrxGetApiVersion");
