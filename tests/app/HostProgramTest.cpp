@@ -40,15 +40,18 @@ class HostProgram : public HostTest {
     EXPECT_EQ(error_, "ekad-host: " + line + "\n") << arguments;
   }
 
-  // A folder of copies of all the modules and the libraries beside them, in which another file stands in for one of
-  // them, or none does. Copies, since the loader takes a link for the file that it names.
+  // A folder of copies of all the modules, in which another file stands in for one of them, or none does. Copies,
+  // since the loader takes a link for the file that it names. The stand-in platform and the program's own library
+  // are not modules: they come from the program's folder.
   void Substitute(const std::string& module = "", const std::string& other = "") {
     const fs::path folder = Scratch() / "modules";
     fs::remove_all(folder);
     fs::create_directory(folder);
     for (const fs::path& file : fs::directory_iterator(EKAD_BIN_DIR)) {
+      const std::string name = file.filename().string();
       const bool library = file.extension() == ".so" || file.extension() == ".kem";
-      if (library && file.filename() != module) fs::copy_file(file, folder / file.filename());
+      const bool platform = name.starts_with("libTessary") || name.starts_with("libEkad") || name == "ekad-host.so";
+      if (library && !platform && name != module) fs::copy_file(file, folder / name);
     }
     if (!other.empty()) fs::copy_file(fs::path(EKAD_BIN_DIR) / other, folder / module);
   }
