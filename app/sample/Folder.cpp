@@ -25,7 +25,8 @@ void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
   for (const std::filesystem::path& file : files) {
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
-      throw Failure((folder / file).string() + ": the sample did not write this file, and leaves it as it is");
+      throw Failure((folder / file).string() + ": not known to be the sample's (the folder has no " + kLock +
+                    "), so it stays as it is");
     }
   }
 }

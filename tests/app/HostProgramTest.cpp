@@ -172,7 +172,8 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
 TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   fs::create_directory(Scratch() / "user");
   std::ofstream(Scratch() / "user/registry.db") << "the user's options";
-  ExpectOneLine("sample --out user", "user/registry.db: the sample did not write this file, and leaves it as it is");
+  ExpectOneLine("sample --out user",
+                "user/registry.db: not known to be the sample's (the folder has no sample.lock), so it stays as it is");
   EXPECT_EQ(Contents(Scratch() / "user/registry.db"), "the user's options");
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
 
