@@ -1,40 +1,25 @@
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/host/filing/WholeFile.h"
-#include "tests/support/HostTest.h"
+#include "tests/app/HostProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string Contents(const fs::path& file) {
-  std::string bytes;
-  EXPECT_EQ(stand_in::ReadWholeFile(file, bytes), Gzad::eOk) << file;
-  return bytes;
-}
-
 // Gives commands of command modules through ekad-host, in the scratch folder.
-class CommandModule : public HostTest {
+class CommandModule : public HostProgram {
  protected:
   struct Outcome {
     int status;  // -1 when a signal ended the program.
     std::string out, error;
   };
 
-  Outcome Host(const std::string& arguments) const {
-    const fs::path out = Scratch() / "out.txt", error = Scratch() / "error.txt";
-    const std::string line = "cd '" + Scratch().string() + "' && exec '" EKAD_BIN_DIR "/ekad-host' " + arguments +
-                             " >'" + out.string() + "' 2>'" + error.string() + "'";
-    const int status = std::system(line.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(error)};
-    fs::remove(out);
-    fs::remove(error);
-    return outcome;
+  Outcome Host(const std::string& arguments) {
+    const int status = Run(arguments);
+    return {status, out_, error_};
   }
 };
 
