@@ -1,9 +1,7 @@
 #include "app/Failure.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <streambuf>
 
@@ -18,7 +16,8 @@ class CheckedOutput : public std::streambuf {
  public:
   void RequireWritten() {
     if (std::fflush(stdout) != 0) Failed();
-    if (error_ != 0 || std::ferror(stdout)) throw Failure("the standard output: " + Reason(error_ ? error_ : EIO));
+    if (error_ != 0 || std::ferror(stdout))
+      throw Failure("the standard output: " + stand_in::ErrorText(error_ ? error_ : EIO));
   }
 
  protected:
@@ -44,13 +43,6 @@ class CheckedOutput : public std::streambuf {
 
 }  // namespace
 
-std::string Reason(int error) {
-  if (error == stand_in::kNotARegularFile) return "not a regular file";
-  std::string text = std::strerror(error);
-  if (!text.empty()) text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
-  return text;
-}
-
 void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
   if (status == Gzad::eOk) return;
   std::string reason = gzadStatusText(status);
@@ -60,7 +52,7 @@ void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
     std::error_code ignored;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (error == ENOENT) reason = std::filesystem::is_directory(folder, ignored) ? "no such file" : "no such folder";
-    if (error != ENOENT && error != 0) reason = Reason(error);
+    if (error != ENOENT && error != 0) reason = stand_in::ErrorText(error);
   }
   throw Failure(file.string() + ": " + reason);
 }

@@ -19,9 +19,6 @@ inline void Require(bool done, std::string_view task) {
   if (!done) throw Failure("cannot " + std::string(task));
 }
 
-// What a system error number means, as it follows a name: "permission denied".
-std::string Reason(int error);
-
 // Fails with the file's name and the reason, taken from the system where the platform got one.
 void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file);
 

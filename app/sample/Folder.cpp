@@ -10,6 +10,7 @@
 
 #include "EkCommon/Text.h"
 #include "app/Failure.h"
+#include "platform/host/filing/WholeFile.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ SampleFolder::SampleFolder(std::filesystem::path folder) : path_(std::move(folde
   if (!IsUtf8(path_.native())) throw Failure(path_.string() + ": the name is not UTF-8, as the sample needs");
   std::error_code error;
   std::filesystem::create_directories(path_, error);
-  if (error) throw Failure(path_.string() + ": " + Reason(error.value()));
+  if (error) throw Failure(path_.string() + ": " + stand_in::ErrorText(error.value()));
 
   const std::filesystem::path lock = path_ / kLock;
   lock_ = open(lock.c_str(), O_RDWR | O_CLOEXEC);
@@ -45,12 +46,12 @@ SampleFolder::SampleFolder(std::filesystem::path folder) : path_(std::move(folde
     RequireNoneOfTheSamplesFiles(path_);
     lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   }
-  if (lock_ < 0) throw Failure(lock.string() + ": " + Reason(errno));
+  if (lock_ < 0) throw Failure(lock.string() + ": " + stand_in::ErrorText(errno));
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     close(lock_);
     if (reason == EWOULDBLOCK) throw Failure(path_.string() + ": in use by another run of the sample");
-    throw Failure(lock.string() + ": " + Reason(reason));
+    throw Failure(lock.string() + ": " + stand_in::ErrorText(reason));
   }
 }
 

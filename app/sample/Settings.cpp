@@ -42,7 +42,7 @@ std::string SetUpOptions(const std::filesystem::path& folder) {
   for (const char* ending : SampleFolder::kRegistryFiles) {
     const std::filesystem::path file = registry.native() + ending;
     if (std::error_code error; !std::filesystem::remove(file, error) && error) {
-      throw Failure(file.string() + ": " + Reason(error.value()));
+      throw Failure(file.string() + ": " + stand_in::ErrorText(error.value()));
     }
   }
   setenv("EKAD_REGISTRY", registry.c_str(), /*replace=*/1);

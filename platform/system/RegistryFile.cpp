@@ -2,15 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "platform/host/Host.h"
+#include "platform/host/filing/WholeFile.h"
 
 namespace stand_in {
 namespace {
@@ -61,9 +60,7 @@ std::string ReasonOf(sqlite3* connection) {
   const int code = sqlite3_errcode(connection) & 0xff;
   int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(connection) : 0;
   if (code == SQLITE_FULL) error = ENOSPC;
-  std::string reason = error != 0 ? std::strerror(error) : sqlite3_errmsg(connection);
-  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
-  return reason;
+  return error != 0 ? ErrorText(error) : sqlite3_errmsg(connection);
 }
 
 }  // namespace

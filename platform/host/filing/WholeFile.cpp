@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "EkCommon/ScopeExit.h"
@@ -125,6 +128,13 @@ Gzad::ErrorStatus FileReplacement::Commit() {
 }
 
 int LastFileError() { return lastError; }
+
+std::string ErrorText(int error) {
+  if (error == kNotARegularFile) return "not a regular file";
+  std::string text = std::strerror(error);
+  if (!text.empty()) text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+  return text;
+}
 
 Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   FileReplacement replacement(file);

@@ -40,5 +40,7 @@ GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std
 // Why the last of the calls above that failed in this thread did: the system's error number, or kNotARegularFile.
 inline constexpr int kNotARegularFile = -1;
 GZ_API int LastFileError();
+// The words for such a number, as they follow a file's name: "permission denied".
+GZ_API std::string ErrorText(int error);
 
 }  // namespace stand_in
