@@ -10,7 +10,6 @@
 // and its folder last, as Ekad's saving does.
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <BinLDrivers.hxx>
@@ -26,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Measuring.h"
 #include "bench/Sizes.h"
 
 namespace {
@@ -114,15 +114,6 @@ void ReadEveryElement(const Handle(TDocStd_Document) & document, std::int64_t co
   Require(2 * sum == static_cast<double>(count * (count - 1)), "find every element");
 }
 
-double HeapBytes() {
-  const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
-std::filesystem::path ScratchFile() {
-  return std::filesystem::temp_directory_path() / ("ekad-peer-" + std::to_string(getpid()) + ".cbfl");
-}
-
 void Sync(const std::filesystem::path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   Require(file >= 0 && fsync(file) == 0 && close(file) == 0, "make the file last");
@@ -182,7 +173,7 @@ void Iterate(benchmark::State& state) {
 void Save(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   AddElements(document, state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".cbfl");
   for ([[maybe_unused]] const auto round : state) Save(document, file);
   Close(document);
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -193,7 +184,7 @@ void Save(benchmark::State& state) {
 void Load(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   AddElements(document, state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".cbfl");
   Save(document, file);
   for ([[maybe_unused]] const auto round : state) {
     state.PauseTiming();
