@@ -20,9 +20,11 @@
 #include <TDataStd_RealArray.hxx>
 #include <TDocStd_Application.hxx>
 #include <TDocStd_Document.hxx>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/Measuring.h"
@@ -41,8 +43,19 @@ void Require(bool done, const std::string& task) {
   if (!done) throw std::runtime_error("cannot " + task);
 }
 
+// The framework takes its memory manager from MMGT_OPT as it loads. Only the plain one, 0, which is also what an unset
+// variable gives here, allocates each block through the C library, whose count Memory reads; the others keep pools of
+// their own, which that count misses, and would time another allocator than Ekad's.
+void RequirePlainMemoryManager() {
+  const char* manager = std::getenv("MMGT_OPT");
+  Require(manager == nullptr || std::string_view(manager) == "0",
+          "measure with MMGT_OPT=" + std::string(manager ? manager : "") +
+              ", whose memory manager the heap count misses: unset it, or set it to 0");
+}
+
 const Handle(TDocStd_Application) & Application() {
   static const Handle(TDocStd_Application) application = [] {
+    RequirePlainMemoryManager();
     Handle(TDocStd_Application) made = new TDocStd_Application;
     BinLDrivers::DefineFormat(made);
     return made;
