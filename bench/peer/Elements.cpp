@@ -1,4 +1,6 @@
-// The work of Ekad's element benchmarks, done on Open CASCADE's document framework with undo off.
+// Ekad's element benchmarks on the same data in Open CASCADE's document framework, with undo off. Where Ekad's figures
+// go through its editors and iterators and the host's opening and closing of objects, these go through plain
+// attribute access.
 //
 // An element is four labels, one under the label of each kind, as Ekad keeps each kind in a dictionary of its own:
 //   boundary      its name, and its four points as twelve reals
@@ -159,7 +161,10 @@ void Create(benchmark::State& state) {
   state.counters["Memory"] = bytes / static_cast<double>(count);
 }
 
-// As Ekad's editor opens all four objects of the element, and changes a value of the distribution.
+// Follows the entity's references to the other three labels of its element, and changes a value of the distribution.
+// Ekad's editor opens the entity, the distribution and the boundary for write, but never the ear; on closing it tells
+// the reinforcement library and lets the changed distribution refresh itself, inside an update bracket, and closes the
+// three.
 void Edit(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   const std::vector<TDF_Label> entities = AddElements(document, state.range(0));
