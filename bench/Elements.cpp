@@ -1,14 +1,12 @@
 // An element is a variable-line zone distribution with four boundary points, eight integers and eight reals.
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <memory>
 #include <vector>
 
 #include "XEVRReinf/XevrClasses.h"
 #include "app/Ekad.h"
 #include "app/Failure.h"
+#include "bench/Measuring.h"
 #include "bench/Sizes.h"
 
 namespace {
@@ -55,15 +53,6 @@ void ReadEveryElement(std::int64_t count) {
   Require(2 * sum == static_cast<double>(count * (count - 1)), "find every element");
 }
 
-double HeapBytes() {
-  const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
-std::filesystem::path ScratchFile() {
-  return std::filesystem::temp_directory_path() / ("ekad-bench-" + std::to_string(getpid()) + ".drawing");
-}
-
 void Create(benchmark::State& state) {
   const std::int64_t count = state.range(0);
   Ekad ekad;
@@ -108,7 +97,7 @@ void Iterate(benchmark::State& state) {
 void Save(benchmark::State& state) {
   const Ekad ekad;
   AddElements(state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".drawing");
   for ([[maybe_unused]] const auto round : state) RequireFile(ekad.Drawing().saveAs(file), file);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["File"] = static_cast<double>(std::filesystem::file_size(file)) / static_cast<double>(state.range(0));
@@ -118,7 +107,7 @@ void Save(benchmark::State& state) {
 void Load(benchmark::State& state) {
   Ekad ekad;
   AddElements(state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".drawing");
   RequireFile(ekad.Drawing().saveAs(file), file);
   for ([[maybe_unused]] const auto round : state) {
     state.PauseTiming();

@@ -1,6 +1,7 @@
 # Makes the README's table of figures from what the benchmarks of Ekad and of its peer wrote, as JSON, in several runs:
-#   awk -f bench/table.awk ekad-1.json peer-1.json ekad-2.json peer-2.json ...
-# The files whose names begin with "peer" are the peer's. Each figure is the median of the runs.
+#   awk -v processor=NAME -f bench/table.awk ekad-1.json peer-1.json ekad-2.json peer-2.json ...
+# The files whose names begin with "peer" are the peer's. Each figure is the median of the runs. A line above the
+# table names the processor, since the ratios hold only for it, and the load that the machine had as each run began.
 
 function keep(key, figure) { values[key, ++counts[key]] = figure }
 
@@ -30,6 +31,9 @@ function grouped(figure,    text) {
   return text
 }
 
+# 1 as "1 run", 5 as "5 runs".
+function counted(n) { return n (n == 1 ? " run" : " runs") }
+
 function missing(program, label, size) {
   print "table: no figure of " program " for " label " at " size " elements" >"/dev/stderr"
   failed = 1
@@ -52,6 +56,7 @@ FNR == 1 {
   ++runs[program]
 }
 /^ *"num_cpus":/ { cpus = number() }
+/^ *"mhz_per_cpu":/ { mhz = number() }
 /^ *"load_avg":/ {
   load = number()
   if (lightest == "" || load < lightest) lightest = load
@@ -71,6 +76,10 @@ FNR == 1 {
 }
 
 END {
+  if (processor == "") processor = "an unnamed processor"
+  printf "Medians of %s of Ekad and %s of the peer on %s, %d CPUs at %s MHz, with a one-minute load average " \
+    "of %.1f to %.1f as each run began:\n\n", counted(runs["ekad"]), counted(runs["peer"]), processor, cpus,
+    grouped(mhz), lightest, heaviest
   print "| benchmark | elements | Ekad | peer | ratio | at 10 x the elements |"
   print "|---|---:|---:|---:|---:|---:|"
   split("Create Edit Iterate Save Load", large, " ")
@@ -79,7 +88,5 @@ END {
   row("`File` of `Save`", "Save", 10000, "File", "B")
   split("Associate FreeNumber NextAxisNumber DrawSymbols", small, " ")
   for (i = 1; i <= 4; ++i) row("`" small[i] "`", small[i], 100, "time", "ns")
-  printf "table: %d runs of Ekad and %d of the peer on %d cores, with a load average of %.1f to %.1f as each began\n",
-    runs["ekad"], runs["peer"], cpus, lightest, heaviest >"/dev/stderr"
   exit failed
 }

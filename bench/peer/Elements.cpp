@@ -1,4 +1,6 @@
-// The work of Ekad's element benchmarks, done on Open CASCADE's document framework with undo off.
+// Ekad's element benchmarks on the same data in Open CASCADE's document framework, with undo off. Where Ekad's figures
+// go through its editors and iterators and the host's opening and closing of objects, these go through plain
+// attribute access.
 //
 // An element is four labels, one under the label of each kind, as Ekad keeps each kind in a dictionary of its own:
 //   boundary      its name, and its four points as twelve reals
@@ -10,7 +12,6 @@
 // and its folder last, as Ekad's saving does.
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <BinLDrivers.hxx>
@@ -21,11 +22,14 @@
 #include <TDataStd_RealArray.hxx>
 #include <TDocStd_Application.hxx>
 #include <TDocStd_Document.hxx>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/Measuring.h"
 #include "bench/Sizes.h"
 
 namespace {
@@ -41,8 +45,19 @@ void Require(bool done, const std::string& task) {
   if (!done) throw std::runtime_error("cannot " + task);
 }
 
+// The framework takes its memory manager from MMGT_OPT as it loads. Only the plain one, 0, which is also what an unset
+// variable gives here, allocates each block through the C library, whose count Memory reads; the others keep pools of
+// their own, which that count misses, and would time another allocator than Ekad's.
+void RequirePlainMemoryManager() {
+  const char* manager = std::getenv("MMGT_OPT");
+  Require(manager == nullptr || std::string_view(manager) == "0",
+          "measure with MMGT_OPT=" + std::string(manager ? manager : "") +
+              ", whose memory manager the heap count misses: unset it, or set it to 0");
+}
+
 const Handle(TDocStd_Application) & Application() {
   static const Handle(TDocStd_Application) application = [] {
+    RequirePlainMemoryManager();
     Handle(TDocStd_Application) made = new TDocStd_Application;
     BinLDrivers::DefineFormat(made);
     return made;
@@ -114,15 +129,6 @@ void ReadEveryElement(const Handle(TDocStd_Document) & document, std::int64_t co
   Require(2 * sum == static_cast<double>(count * (count - 1)), "find every element");
 }
 
-double HeapBytes() {
-  const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
-std::filesystem::path ScratchFile() {
-  return std::filesystem::temp_directory_path() / ("ekad-peer-" + std::to_string(getpid()) + ".cbfl");
-}
-
 void Sync(const std::filesystem::path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   Require(file >= 0 && fsync(file) == 0 && close(file) == 0, "make the file last");
@@ -155,7 +161,10 @@ void Create(benchmark::State& state) {
   state.counters["Memory"] = bytes / static_cast<double>(count);
 }
 
-// As Ekad's editor opens all four objects of the element, and changes a value of the distribution.
+// Follows the entity's references to the other three labels of its element, and changes a value of the distribution.
+// Ekad's editor opens the entity, the distribution and the boundary for write, but never the ear; on closing it tells
+// the reinforcement library and lets the changed distribution refresh itself, inside an update bracket, and closes the
+// three.
 void Edit(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   const std::vector<TDF_Label> entities = AddElements(document, state.range(0));
@@ -182,7 +191,7 @@ void Iterate(benchmark::State& state) {
 void Save(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   AddElements(document, state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".cbfl");
   for ([[maybe_unused]] const auto round : state) Save(document, file);
   Close(document);
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -193,7 +202,7 @@ void Save(benchmark::State& state) {
 void Load(benchmark::State& state) {
   Handle(TDocStd_Document) document = NewDocument();
   AddElements(document, state.range(0));
-  const std::filesystem::path file = ScratchFile();
+  const std::filesystem::path file = ScratchFile(".cbfl");
   Save(document, file);
   for ([[maybe_unused]] const auto round : state) {
     state.PauseTiming();
