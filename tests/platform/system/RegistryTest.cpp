@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EkCommon/RegistryKey.h"
+#include "platform/host/Reason.h"
 #include "platform/system/RegistryFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
@@ -131,6 +132,31 @@ TEST_F(Registry, LivesInTheConfigurationFolderUnlessAFileIsNamed) {
   });
   EXPECT_TRUE(child.Succeeded());
   EXPECT_TRUE(std::filesystem::exists(Scratch() / "config/ekad/registry.db"));
+}
+
+// The reason of each call is its own: a success leaves none, and a failure does not show an older one.
+TEST_F(Registry, SaysWhyItCannotBeOpenedInTheSystemsWords) {
+  std::ofstream(Scratch() / "file") << "not a folder";
+  std::filesystem::create_directory(Scratch() / "folder");
+  const struct {
+    const char* name;
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {"its folder is a file", Scratch() / "file/registry.db", "not a directory"},
+      {"sound", Scratch() / "sound.db", ""},
+      {"a folder", Scratch() / "folder", "is a directory"},
+      {"sound again", Scratch() / "sound.db", ""},
+      {"not a registry", Scratch() / "file", "file is not a database"},
+      {"its folder is a file again", Scratch() / "file/registry.db", "not a directory"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    stand_in::CloseRegistryFile();
+    setenv("EKAD_REGISTRY", row.file.c_str(), 1);
+    EXPECT_EQ(CreateKey(HKEY_CURRENT_USER, L"A") != nullptr, !*row.reason);
+    EXPECT_EQ(stand_in::LastReason().words, row.reason);
+  }
 }
 
 }  // namespace
