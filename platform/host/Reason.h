@@ -11,8 +11,8 @@ namespace stand_in {
 inline constexpr int kNotARegularFile = -1;
 GZ_API std::string ErrorText(int error);
 
-// Why the last call of the stand-in's whole files or of its registry that failed in this thread did. Each such call
-// clears it as it begins, so after one that succeeded it is empty.
+// Why the last call on whole files (filing/WholeFile.h) or on the registry failed, in this thread. Each such call
+// clears it as it begins, so it is empty after one that succeeded.
 struct Reason {
   // The system's error number, or kNotARegularFile; 0 where the words are not the system's.
   int error = 0;
@@ -20,7 +20,7 @@ struct Reason {
 };
 GZ_API const Reason& LastReason();
 
-// For those calls: the first clears the reason as a call begins, the others give the reason of a failure.
+// For those calls: the first as a call begins, the others where it fails.
 GZ_API void ClearReason();
 GZ_API void KeepReason(int error);
 GZ_API void KeepReason(std::string words);
