@@ -6,7 +6,7 @@
 #include <streambuf>
 
 #include "EkCommon/ScopeExit.h"
-#include "platform/host/filing/WholeFile.h"
+#include "platform/host/Reason.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
   if (status == Gzad::eOk) return;
   std::string reason = gzadStatusText(status);
   if (status == Gzad::eFileAccess || status == Gzad::eFileNotFound) {
-    const int error = stand_in::LastFileError();
+    const int error = stand_in::LastReason().error;
     // The file itself is missing only where its folder is there.
     std::error_code ignored;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";

@@ -10,7 +10,7 @@
 
 #include "EkCommon/Text.h"
 #include "app/Failure.h"
-#include "platform/host/filing/WholeFile.h"
+#include "platform/host/Reason.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/sample/Folder.h"
 #include "app/sample/Sample.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/Reason.h"
 #include "platform/host/filing/WholeFile.h"
 #include "platform/system/RegistryFile.h"
 
@@ -22,7 +23,7 @@ constexpr std::int32_t kParMachiningColour = 8529;
 // Fails unless done, with the reason that the registry gave.
 void RequireRegistry(bool done, const std::filesystem::path& registry, const std::string& task) {
   if (done) return;
-  const std::string& reason = stand_in::RegistryFault();
+  const std::string& reason = stand_in::LastReason().words;
   throw Failure(registry.string() + ": cannot " + task + (reason.empty() ? "" : ": " + reason));
 }
 

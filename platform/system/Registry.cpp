@@ -7,6 +7,7 @@
 
 #include "EkCommon/Text.h"
 #include "platform/host/Probes.h"
+#include "platform/host/Reason.h"
 #include "platform/system/RegistryFile.h"
 
 using stand_in::RegistryFile;
@@ -51,9 +52,11 @@ LSTATUS StatusOfSearch(const RegistryQuery& query, LSTATUS whenMissing) {
 
 enum class Need { kRead, kChange, kCreate };
 
-// Runs an operation on the file, provided that the key allows it and the file can be used.
+// Runs an operation on the file, provided that the key allows it and the file can be used. A reason from an earlier
+// call is no reason for this one.
 template <class Operation>
 LSTATUS WithFile(HKEY key, Need need, const Operation& operation) {
+  stand_in::ClearReason();
   if (!key) return ERROR_INVALID_HANDLE;
   if (need != Need::kRead && key->access != KEY_ALL_ACCESS) return ERROR_ACCESS_DENIED;
   if (RegistryFile* const file = RegistryFile::Get(need == Need::kCreate)) return operation(*file);

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/host/Host.h"
-#include "platform/host/filing/WholeFile.h"
+#include "platform/host/Reason.h"
 
 namespace stand_in {
 namespace {
@@ -32,8 +32,6 @@ constexpr char kTables[] = R"(
 constexpr std::int64_t kApplicationId = 0x456B6164;
 
 std::unique_ptr<RegistryFile> openFile;
-std::string lastFault;
-bool lastStepFailed = false;
 const Component kComponent(nullptr, CloseRegistryFile);
 
 std::filesystem::path Variable(const char* name) {
@@ -54,13 +52,17 @@ std::filesystem::path Location() {
   return std::filesystem::absolute(file, ignored);
 }
 
-// Of SQLite's last error: the system's reason where it is the system's, else SQLite's own words. SQLite keeps the
+// Keeps SQLite's last error: the system's reason where it is the system's, else SQLite's own words. SQLite keeps the
 // system's error number only for a failed read, write or open, so only then is it the reason.
-std::string ReasonOf(sqlite3* connection) {
+void KeepReasonOf(sqlite3* connection) {
   const int code = sqlite3_errcode(connection) & 0xff;
   int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(connection) : 0;
   if (code == SQLITE_FULL) error = ENOSPC;
-  return error != 0 ? ErrorText(error) : sqlite3_errmsg(connection);
+  if (error != 0) {
+    KeepReason(error);
+  } else {
+    KeepReason(sqlite3_errmsg(connection));
+  }
 }
 
 }  // namespace
@@ -92,9 +94,8 @@ void RegistryQuery::Step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) result_ = kRow;
   if (code == SQLITE_DONE) result_ = kDone;
-  // What fails after a failure, such as the rollback that follows it, is no reason of its own.
-  if (result_ == kFailed && !lastStepFailed) lastFault = ReasonOf(sqlite3_db_handle(statement_));
-  lastStepFailed = result_ == kFailed;
+  // What fails after a failure of the same call, such as the rollback that follows it, is no reason of its own.
+  if (result_ == kFailed && LastReason().words.empty()) KeepReasonOf(sqlite3_db_handle(statement_));
 }
 
 void RegistryFile::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -123,12 +124,12 @@ bool RegistryFile::Open(bool create) {
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
-  if (code != SQLITE_OK) return Fault(SystemReason());
+  if (code != SQLITE_OK) return SystemFault();
   if (sqlite3_db_readonly(connection, "main") != 0) return Fault("it is read-only");
   sqlite3_busy_timeout(connection, kPatienceInMilliseconds);
 
   // With a write-ahead log, this level keeps the file sound through any crash without a sync for each change.
-  if (!Execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL")) return Fault(SystemReason());
+  if (!Execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL")) return SystemFault();
   {
     const RegistryQuery state = Query(
         "SELECT application_id, (SELECT count(*) FROM sqlite_schema), quick_check"
@@ -137,7 +138,7 @@ bool RegistryFile::Open(bool create) {
     const bool blank = state.Integer(0) == 0 && state.Integer(1) == 0;
     if (!blank) return state.Integer(0) == kApplicationId || Fault("it holds no registry of Ekad");
   }
-  return MakeTables() || Fault(SystemReason());
+  return MakeTables() || SystemFault();
 }
 
 bool RegistryFile::MakeTables() {
@@ -163,14 +164,15 @@ sqlite3_stmt* RegistryFile::Prepared(std::string_view sql) {
 }
 
 bool RegistryFile::Fault(std::string reason) {
-  lastFault = std::move(reason);
+  KeepReason(std::move(reason));
   return false;
 }
 
-std::string RegistryFile::SystemReason() const { return ReasonOf(connection_.get()); }
+bool RegistryFile::SystemFault() const {
+  KeepReasonOf(connection_.get());
+  return false;
+}
 
 void CloseRegistryFile() { openFile.reset(); }
-
-const std::string& RegistryFault() { return lastFault; }
 
 }  // namespace stand_in

@@ -47,6 +47,7 @@ class RegistryQuery {
 
 // The SQLite file that holds the registry: the one that EKAD_REGISTRY names, else ekad/registry.db in the user's
 // configuration folder. A file that is damaged, is no registry or cannot be written is left as it is, and not used.
+// Why opening it or a statement on it failed is kept in LastReason; each call of the registry clears that first.
 class RegistryFile {
  public:
   static constexpr std::int64_t kCurrentUser = 1;
@@ -69,9 +70,9 @@ class RegistryFile {
   };
 
   bool Open(bool create);
-  // Keeps the reason for RegistryFault, and gives false.
+  // These keep the reason, SQLite's last error for the second, and give false.
   static bool Fault(std::string reason);
-  std::string SystemReason() const;
+  bool SystemFault() const;
   bool MakeTables();
   bool Execute(const char* script);
   sqlite3_stmt* Prepared(std::string_view sql);
@@ -82,8 +83,5 @@ class RegistryFile {
 
 // Lets go of the file until its next use, as the host does when it stops. A process must do so before it forks.
 GZ_API void CloseRegistryFile();
-
-// Why the file could not be opened, or a statement on it failed, the last time that either happened.
-GZ_API const std::string& RegistryFault();
 
 }  // namespace stand_in

@@ -50,6 +50,20 @@ TEST(Text, ConvertsUtf8AndReplacesWhatIsMalformed) {
   EXPECT_EQ(ek_text::ToUtf8(L"aØ€\U0001F3D7"), "a\xC3\x98\xE2\x82\xAC\xF0\x9F\x8F\x97");
   EXPECT_EQ(ek_text::FromUtf8("a\xC3\x98\xE2\x82\xAC\xF0\x9F\x8F\x97"), L"aØ€\U0001F3D7");
   EXPECT_EQ(ek_text::ToUtf8(std::wstring{wchar_t{0xD800}, wchar_t{-1}}), "\uFFFD\uFFFD");
+  // The first and the last character of each length.
+  const std::pair<std::int32_t, std::string_view> edges[] = {
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& [character, bytes] : edges) {
+    EXPECT_EQ(ek_text::ToUtf8(std::wstring(1, static_cast<wchar_t>(character))), bytes) << std::hex << character;
+    EXPECT_EQ(ek_text::FromUtf8(bytes), std::wstring(1, static_cast<wchar_t>(character))) << std::hex << character;
+  }
   for (const char* malformed : {"\x80", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
     EXPECT_EQ(ek_text::FromUtf8(malformed), L"\uFFFD");
   }

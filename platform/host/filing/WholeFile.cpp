@@ -6,24 +6,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "EkCommon/ScopeExit.h"
 #include "platform/host/Probes.h"
+#include "platform/host/Reason.h"
 
 namespace stand_in {
 namespace {
 
-thread_local int lastError = 0;
-
-// Gives false, for the caller to return.
+// Keeps the reason, and gives false for the caller to return.
 bool Failed(int error = errno) {
-  lastError = error;
+  KeepReason(error);
   return false;
 }
 
@@ -82,10 +79,11 @@ std::filesystem::path BehindLinks(const std::filesystem::path& file) {
 }  // namespace
 
 Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::size_t most) {
+  ClearReason();
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     Failed();
-    return errno == ENOENT ? Gzad::eFileNotFound : Gzad::eFileAccess;
+    return LastReason().error == ENOENT ? Gzad::eFileNotFound : Gzad::eFileAccess;
   }
   const ScopeExit release([descriptor] { close(descriptor); });
   struct stat facts {};
@@ -98,10 +96,10 @@ Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& 
 
 FileReplacement::FileReplacement(const std::filesystem::path& file)
     : target_(BehindLinks(file)), temporary_(target_.native() + "." + std::to_string(getpid()) + ".tmp") {
-  if (!MayReplace(target_) || !Allowed()) return;
+  if (!Holds(MayReplace(target_) && Allowed())) return;
   unlink(temporary_.c_str());
   descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  sound_ = descriptor_ >= 0 || Failed();
+  sound_ = Holds(descriptor_ >= 0 || Failed());
   if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) fchmod(descriptor_, old.st_mode & 0777);
 }
 
@@ -111,13 +109,15 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {
-  sound_ = sound_ && Allowed() && (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 || Failed()) &&
-           Transfer(write, descriptor_, bytes.data(), bytes.size());
+  sound_ = sound_ && Holds(Allowed() && (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0 || Failed()) &&
+                           Transfer(write, descriptor_, bytes.data(), bytes.size()));
 }
 
 Gzad::ErrorStatus FileReplacement::Commit() {
+  ClearReason();
   const bool written = std::exchange(sound_, false) && Allowed() &&
                        ((fsync(descriptor_) == 0 && close(std::exchange(descriptor_, -1)) == 0) || Failed());
+  if (!written && error_ != 0) KeepReason(error_);
   if (!written || !Allowed()) return Gzad::eFileAccess;
   if (rename(temporary_.c_str(), target_.c_str()) != 0) {
     Failed();
@@ -127,13 +127,9 @@ Gzad::ErrorStatus FileReplacement::Commit() {
   return Gzad::eOk;
 }
 
-int LastFileError() { return lastError; }
-
-std::string ErrorText(int error) {
-  if (error == kNotARegularFile) return "not a regular file";
-  std::string text = std::strerror(error);
-  if (!text.empty()) text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
-  return text;
+bool FileReplacement::Holds(bool done) {
+  if (!done && error_ == 0) error_ = LastReason().error;
+  return done;
 }
 
 Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "Tessary/Gzad.h"
+#include "platform/host/Reason.h"
 
 namespace stand_in {
+
+// A call that fails leaves its reason in LastReason.
 
 // Only regular files are read, so a pipe or a device cannot make the caller wait. `most` cuts the reading short.
 GZ_API Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes,
@@ -23,24 +26,22 @@ class FileReplacement {
   // Without a Commit that succeeded, nothing has changed.
   ~FileReplacement();
 
-  // A failure shows in Commit.
+  // A failure shows in Commit, with the reason of the first step that failed.
   void WriteAt(std::size_t offset, std::string_view bytes);
   Gzad::ErrorStatus Commit();
 
  private:
+  // Keeps the system's error number of the first step that was not done until Commit, and gives `done`.
+  bool Holds(bool done);
+
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int descriptor_ = -1;
   bool sound_ = false;
+  int error_ = 0;
 };
 
 // The same in one step.
 GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
-
-// Why the last of the calls above that failed in this thread did: the system's error number, or kNotARegularFile.
-inline constexpr int kNotARegularFile = -1;
-GZ_API int LastFileError();
-// The words for such a number, as they follow a file's name: "permission denied".
-GZ_API std::string ErrorText(int error);
 
 }  // namespace stand_in

@@ -91,11 +91,12 @@ TEST_F(ActionLog, ReportsEachLineThatCannotBeWritten) {
 TEST_F(ActionLog, TheTimeIsElapsedSecondsNotProcessorTime) {
   const auto before = std::chrono::steady_clock::now();
   const XevtLogActionScope action(L"waiting");
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // Past a tenth of a second, so that every digit of the fraction counts.
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
   const std::wstring text(action.GetTime().View());
   const std::chrono::duration<double> atMost = std::chrono::steady_clock::now() - before;
   EXPECT_THAT(std::stod(text.substr(text.find(L':') + 1)),
-              testing::AllOf(testing::Ge(0.03), testing::Le(atMost.count())));
+              testing::AllOf(testing::Ge(0.12), testing::Le(atMost.count())));
 }
 
 TEST_F(ActionLog, TheExampleCommandPrintsAndLogs) {

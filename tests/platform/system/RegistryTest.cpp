@@ -1,3 +1,5 @@
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -5,6 +7,7 @@
 #include <fstream>
 
 #include "EkCommon/RegistryKey.h"
+#include "platform/host/Reason.h"
 #include "platform/system/RegistryFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
@@ -124,13 +127,82 @@ TEST_F(Registry, SeveralProcessesMayBeTheFirstToUseIt) {
 }
 
 TEST_F(Registry, LivesInTheConfigurationFolderUnlessAFileIsNamed) {
+  const struct {
+    const char* name;
+    std::string configuration;
+    const char* file;
+  } cases[] = {
+      {"absolute", (Scratch() / "config").string(), "config/ekad/registry.db"},
+      {"relative, so not used", "config", "home/.config/ekad/registry.db"},
+      {"empty", "", "home/.config/ekad/registry.db"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    ChildProcess child = ChildProcess::Checking([&] {
+      ASSERT_EQ(chdir(Scratch().c_str()), 0);
+      unsetenv("EKAD_REGISTRY");
+      setenv("HOME", (Scratch() / "home").c_str(), 1);
+      setenv("XDG_CONFIG_HOME", row.configuration.c_str(), 1);
+      EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"A"));
+    });
+    EXPECT_TRUE(child.Succeeded());
+    EXPECT_TRUE(std::filesystem::exists(Scratch() / row.file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Scratch()), {}), 1) << "nothing else is made";
+    std::filesystem::remove_all(Scratch() / std::filesystem::path(row.file).begin()->string());
+  }
+}
+
+// The reason of each call is its own: a success leaves none, and a failure does not show an older one.
+TEST_F(Registry, SaysWhyItCannotBeOpenedInTheSystemsWords) {
+  std::ofstream(Scratch() / "file") << "not a folder";
+  std::filesystem::create_directory(Scratch() / "folder");
+  const struct {
+    const char* name;
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {"its folder is a file", Scratch() / "file/registry.db", "not a directory"},
+      {"sound", Scratch() / "sound.db", ""},
+      {"a folder", Scratch() / "folder", "is a directory"},
+      {"sound again", Scratch() / "sound.db", ""},
+      {"not a registry", Scratch() / "file", "file is not a database"},
+      {"its folder is a file again", Scratch() / "file/registry.db", "not a directory"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    stand_in::CloseRegistryFile();
+    setenv("EKAD_REGISTRY", row.file.c_str(), 1);
+    EXPECT_EQ(CreateKey(HKEY_CURRENT_USER, L"A") != nullptr, !*row.reason);
+    EXPECT_EQ(stand_in::LastReason().words, row.reason);
+  }
+}
+
+// A small file system of its own, in a mount namespace of its own that ends with the process.
+bool MountSmallFileSystem(const std::filesystem::path& folder) {
+  std::filesystem::create_directory(folder);
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("ekad-test", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+}
+
+TEST_F(Registry, SaysThatTheDiskIsFull) {
+  const std::filesystem::path folder = Scratch() / "small";
+  if (!ChildProcess([&] { return MountSmallFileSystem(folder); }).Succeeded()) {
+    GTEST_SKIP() << "this machine lets no test mount a file system";
+  }
   ChildProcess child = ChildProcess::Checking([&] {
-    unsetenv("EKAD_REGISTRY");
-    setenv("XDG_CONFIG_HOME", (Scratch() / "config").c_str(), 1);
-    EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"A"));
+    ASSERT_TRUE(MountSmallFileSystem(folder));
+    setenv("EKAD_REGISTRY", (folder / "registry.db").c_str(), 1);
+    const RegistryKey key = CreateKey(HKEY_CURRENT_USER, L"A");
+    ASSERT_TRUE(key) << stand_in::LastReason().words;
+    const std::wstring value(4000, L'x');
+    int stored = 0;
+    while (stored < 100 && SetTextValue(key.get(), std::to_wstring(stored).c_str(), value) == ERROR_SUCCESS) {
+      ++stored;
+    }
+    EXPECT_LT(stored, 100) << "the file system is larger than it should be";
+    EXPECT_EQ(stand_in::LastReason().words, "no space left on device");
   });
   EXPECT_TRUE(child.Succeeded());
-  EXPECT_TRUE(std::filesystem::exists(Scratch() / "config/ekad/registry.db"));
 }
 
 }  // namespace

@@ -113,14 +113,16 @@ TEST_F(EditorControls, EverySectorIsNumberedAndTied) {
 }
 
 TEST_F(EditorControls, ASectorLeavesOnlyTheFirstAssociationOfAPositiveNumber) {
-  const GzDbObjectId id = NewWithSectors<XevrReNetDistribution>({0, 4})->objectId();
+  const GzDbObjectId id = NewWithSectors<XevrReNetDistribution>({0, 4, 1})->objectId();
   Add<NetNumber>(0, {id});
   Add<NetNumber>(4, {id}, L"first");
   Add<NetNumber>(4, {id}, L"second");
+  Add<NetNumber>(1, {id}, L"one");
 
-  for (const int sector : {0, 1}) nets_.DisassociateSector(Opened<GzDbObject>(id, GzDb::kForWrite).Get(), sector);
+  for (const int sector : {0, 1, 2}) nets_.DisassociateSector(Opened<GzDbObject>(id, GzDb::kForWrite).Get(), sector);
 
-  EXPECT_EQ(All<NetNumber>(), (Listing{{L"given0", 0, {id}}, {L"first", 4, {}}, {L"second", 4, {id}}}));
+  EXPECT_EQ(All<NetNumber>(),
+            (Listing{{L"given0", 0, {id}}, {L"first", 4, {}}, {L"second", 4, {id}}, {L"one", 1, {}}}));
 }
 
 TEST_F(EditorControls, ThePathsDifferInReopeningAndBracket) {
