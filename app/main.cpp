@@ -14,6 +14,7 @@
 #include "app/Failure.h"
 #include "app/Show.h"
 #include "app/sample/Sample.h"
+#include "platform/host/Probes.h"
 
 namespace {
 
@@ -115,7 +116,11 @@ extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv
   if (!work) return Complain("a subcommand is required; ekad-host --help lists them", kWrongCommandLine);
 
   return Reporting([&] {
-    Ekad ekad(modules);
-    work(ekad);
+    {
+      Ekad ekad(modules);
+      work(ekad);
+    }
+    // What a module did wrong as the host closed, such as throwing as it was unloaded.
+    for (const std::string& misuse : probes::TakeMisuse()) throw Failure(misuse);
   });
 }
