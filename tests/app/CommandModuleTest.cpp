@@ -54,6 +54,8 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
       {"TestFailingCommands.kem ThrowNumber", "working\n", "ThrowNumber: stopped by an exception of type int"},
       {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
+      {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",
+       "ReadClosed: GzDbBlockTableRecord: read while it is closed"},
       {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: the module did not start"},
   };
   std::ofstream(Scratch() / "notes.kem")

@@ -44,6 +44,15 @@ void LeaveOpen() {
   gzdbOpenAs(modelSpace, gzdbHostApplicationServices()->workingDatabase()->modelSpaceId(), GzDb::kForRead);
 }
 
+// The drawing keeps the model space after it is closed, so the read goes through, against the host's rules.
+void ReadClosed() {
+  gzutPrintf(L"working\n");
+  GzDbBlockTableRecord* modelSpace = nullptr;
+  gzdbOpenAs(modelSpace, gzdbHostApplicationServices()->workingDatabase()->modelSpaceId(), GzDb::kForRead);
+  modelSpace->close();
+  gzutPrintf(L"%zu entities\n", modelSpace->entityIds().size());
+}
+
 }  // namespace
 
 GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void*) {
@@ -55,7 +64,8 @@ GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void*) {
                                          {L"Refuse", &Refuse},
                                          {L"ThrowNumber", &ThrowNumber},
                                          {L"ThrowText", &ThrowText},
-                                         {L"LeaveOpen", &LeaveOpen}}) {
+                                         {L"LeaveOpen", &LeaveOpen},
+                                         {L"ReadClosed", &ReadClosed}}) {
       if (stack.addCommand(kGroup, name, L"", 0, function, nullptr) != Gzad::eOk) return GzRx::kFailure;
     }
   }
