@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "EkCommon/ClassRegistration.h"
 #include "tests/app/HostProgram.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
   EXPECT_EQ(out_, "ekad-host 1.0.0\n");
   ASSERT_EQ(Run("sample --help"), 0);
   EXPECT_THAT(out_, HasSubstr(" --out DIR=out "));
+}
+
+// The notes' module is loaded here, but not by the program.
+TEST_F(HostProgram, ShowListsAnObjectOfAnUnknownClassUnderItsStoredClassAndCountsEveryObject) {
+  LoadModule(L"TestNotes.kem");
+  for (const wchar_t* key : {L"first", L"second"}) {
+    Store(key, std::unique_ptr<GzDbObject>(GzDbObject::cast(ek_class::Find(L"TestNote")->create())));
+  }
+  ASSERT_EQ(Drawing().saveAs(Scratch() / "notes.drawing"), Gzad::eOk);
+  ASSERT_EQ(Run("show notes.drawing"), 0) << error_;
+  EXPECT_THAT(out_, AllOf(HasSubstr("\n       2  TestNote (unknown or newer; kept as it is)\n"),
+                          testing::EndsWith("\n      13  objects in all\n"), testing::Not(HasSubstr("Proxy"))));
 }
 
 // As a full disk would, a limit on the size of files stops the writing; in blocks of 512 bytes.
