@@ -18,10 +18,9 @@ void RunModuleCommand(const std::filesystem::path& module, std::string_view comm
   const std::int64_t open = probes::OpenObjects();
   try {
     stack->run(name);
-  } catch (const std::exception& failure) {
-    throw failed(failure.what());
-  } catch (Gzad::ErrorStatus status) {
-    throw failed(gzadStatusText(status));
+  } catch (...) {
+    // A module may throw anything, an int or a string literal too.
+    throw failed(Thrown());
   }
   for (const std::string& misuse : probes::TakeMisuse()) throw failed(misuse);
   if (probes::OpenObjects() > open) throw failed("left an object open");

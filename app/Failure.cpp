@@ -1,9 +1,14 @@
 #include "app/Failure.h"
 
+#include <cxxabi.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <streambuf>
+#include <typeinfo>
 
 #include "EkCommon/ScopeExit.h"
 #include "platform/host/Reason.h"
@@ -62,14 +67,30 @@ int Complain(std::string_view line, int status) {
   return status;
 }
 
+std::string Thrown() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (Gzad::ErrorStatus status) {
+    return gzadStatusText(status);
+  } catch (...) {
+    // Such as an int or a string literal, whose value may say nothing, or point at what is gone.
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "stopped by an exception of unknown type";
+    int unreadable = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &unreadable), &std::free);
+    return std::string("stopped by an exception of type ") + (name ? name.get() : type->name());
+  }
+}
+
 int Reporting(const std::function<void()>& work) try {
   CheckedOutput output;
   const ScopeExit restore([previous = std::cout.rdbuf(&output)] { std::cout.rdbuf(previous); });
   work();
   output.RequireWritten();
   return 0;
-} catch (const std::exception& failure) {
-  return Complain(failure.what());
-} catch (Gzad::ErrorStatus status) {
-  return Complain(gzadStatusText(status));
+} catch (...) {
+  return Complain(Thrown());
 }

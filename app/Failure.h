@@ -25,6 +25,10 @@ void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file);
 // Prints one line on the standard error, and gives the status to end with.
 int Complain(std::string_view line, int status = 1);
 
-// Does the work of a subcommand. A Failure, or any exception, becomes one line and status 1, and so does output
-// that did not reach the standard output.
+// What the exception being handled says: the text of a standard exception or of a status, and of anything else
+// that was thrown, its type. Only for a handler.
+std::string Thrown();
+
+// Does the work of a subcommand. A Failure, or anything else thrown, becomes one line and status 1, and so does
+// output that did not reach the standard output.
 int Reporting(const std::function<void()>& work);

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/Failure.h"
 #include "app/Show.h"
 #include "app/sample/Sample.h"
+#include "platform/host/Probes.h"
 
 namespace {
 
@@ -74,16 +76,55 @@ std::string Unexpected(const CLI::App& program) {
   const std::vector<std::string> extras = app->remaining(false);
   if (extras.empty()) return "an argument was not expected";
   const std::string& first = extras.front();
+  const std::string shown = first.empty() ? "''" : first;
   if (app != &program)
-    return first + ": " + app->get_name() + " has no such " + (first[0] == '-' ? "option" : "argument");
-  if (first[0] == '-') return first + ": no such option";
-  return first + ": no such subcommand; ekad-host --help lists them";
+    return shown + ": " + app->get_name() + " has no such " + (first[0] == '-' ? "option" : "argument");
+  if (first[0] == '-') return shown + ": no such option";
+  return shown + ": no such subcommand; ekad-host --help lists them";
+}
+
+// An option given more than once, or last and without its name; `last` is the last argument.
+std::string Mismatched(const CLI::App& program, const std::string& last, const CLI::ParseError& error) {
+  for (const CLI::App* app = &program; app;
+       app = app->get_subcommands().empty() ? nullptr : app->get_subcommands().front()) {
+    for (const CLI::Option* option : app->get_options()) {
+      if (option->count() > 1) return option->get_name() + ": given more than once";
+    }
+  }
+  return last.starts_with("--") ? last + ": the name is missing" : error.what();
+}
+
+// Last first, as CLI11 takes them. CLI11 reads "--out=" as "--out", which then takes the next argument for its name;
+// here such an option has the empty name that was written.
+std::vector<std::string> Arguments(const CLI::App& program, int argc, char** argv) {
+  const auto takesName = [&](const std::string& name) {
+    std::vector<const CLI::App*> apps = program.get_subcommands({});
+    apps.push_back(&program);
+    return std::ranges::any_of(apps, [&](const CLI::App* app) {
+      const CLI::Option* option = app->get_option_no_throw(name);
+      return option && option->get_items_expected_max() > 0;
+    });
+  };
+  std::vector<std::string> arguments;
+  int i = 1;
+  for (; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    std::string argument = argv[i];
+    const bool empty = argument.starts_with("--") && argument.find('=') + 1 == argument.size() &&
+                       takesName(argument.substr(0, argument.size() - 1));
+    if (empty) argument.pop_back();
+    arguments.push_back(std::move(argument));
+    if (empty) arguments.emplace_back();
+  }
+  arguments.insert(arguments.end(), argv + i, argv + argc);
+  std::ranges::reverse(arguments);
+  return arguments;
 }
 
 // The status to end with at once, or -1 when the command line was sound.
 int Parse(CLI::App& program, int argc, char** argv) {
   try {
-    program.parse(argc, argv);
+    std::vector<std::string> arguments = Arguments(program, argc, argv);
+    program.parse(arguments);
     return -1;
   } catch (const CLI::CallForHelp& help) {
     return Reporting([&] { program.exit(help); });
@@ -91,6 +132,8 @@ int Parse(CLI::App& program, int argc, char** argv) {
     return Reporting([&] { program.exit(version); });
   } catch (const CLI::ExtrasError&) {
     return Complain(Unexpected(program), kWrongCommandLine);
+  } catch (const CLI::ArgumentMismatch& error) {
+    return Complain(Mismatched(program, argv[argc - 1], error), kWrongCommandLine);
   } catch (const CLI::ParseError& error) {
     return Complain(error.what(), kWrongCommandLine);
   }
@@ -115,7 +158,11 @@ extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv
   if (!work) return Complain("a subcommand is required; ekad-host --help lists them", kWrongCommandLine);
 
   return Reporting([&] {
-    Ekad ekad(modules);
-    work(ekad);
+    {
+      Ekad ekad(modules);
+      work(ekad);
+    }
+    // What a module did wrong as the host closed, such as throwing as it was unloaded.
+    for (const std::string& misuse : probes::TakeMisuse()) throw Failure(misuse);
   });
 }

@@ -52,6 +52,11 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
       {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
+      {"TestFailingCommands.kem ThrowNumber", "working\n", "ThrowNumber: stopped by an exception of type int"},
+      {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
+      {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",
+       "ReadClosed: GzDbBlockTableRecord: read while it is closed"},
+      {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: the module did not start"},
   };
   std::ofstream(Scratch() / "notes.kem")
       << "A text file of notes, which a user may take for a module because of the ending of its name.\n";
@@ -64,6 +69,12 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
     EXPECT_EQ(std::count(ran.error.begin(), ran.error.end(), '\n'), 1);
     EXPECT_FALSE(fs::exists(Scratch() / "after.drawing"));
   }
+
+  // Past the command and the saving, as the host closes.
+  const Outcome ran = Host("run TestThrowsOnUnload.kem Print");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out, "working\n");
+  EXPECT_EQ(ran.error, "ekad-host: TestThrowsOnUnload.kem: threw out of its entry point as it was unloaded\n");
 }
 
 TEST(Readme, ShowsTheExampleAsItIsCompiled) {

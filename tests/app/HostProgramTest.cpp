@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "EkCommon/ClassRegistration.h"
 #include "tests/app/HostProgram.h"
 
 namespace {
@@ -76,12 +77,21 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
       {"show sound --svg ''", "--svg: the name is empty", kUsage},
       {"sample --out ''", "--out: the name is empty", kUsage},
       {"--modules '' show sound", "--modules: the name is empty", kUsage},
+      {"--modules= show sound", "--modules: the name is empty", kUsage},
+      {"sample --out=", "--out: the name is empty", kUsage},
+      {"run ExampleModule.kem DrawDistribution --save ''", "--save: the name is empty", kUsage},
+      {"show sound --svg", "--svg: the name is missing", kUsage},
+      {"--modules", "--modules: the name is missing", kUsage},
+      {"sample --out a --out b", "--out: given more than once", kUsage},
+      {"--modules a --modules=b show sound", "--modules: given more than once", kUsage},
       {"show", "FILE is required", kUsage},
       {"show sound more", "more: show has no such argument", kUsage},
       {"sample --bogus", "--bogus: sample has no such option", kUsage},
       {"--bogus", "--bogus: no such option", kUsage},
       {"frobnicate", "frobnicate: no such subcommand; ekad-host --help lists them", kUsage},
       {"help", "help: no such subcommand; ekad-host --help lists them", kUsage},
+      {"''", "'': no such subcommand; ekad-host --help lists them", kUsage},
+      {"show sound ''", "'': show has no such argument", kUsage},
       {"", "a subcommand is required; ekad-host --help lists them", kUsage},
   };
   for (const auto& row : cases) ExpectOneLine(row.arguments, row.line, row.status);
@@ -94,6 +104,20 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
   }
   ASSERT_EQ(Run("--version"), 0);
   EXPECT_EQ(out_, "ekad-host 1.0.0\n");
+  ASSERT_EQ(Run("sample --help"), 0);
+  EXPECT_THAT(out_, HasSubstr(" --out DIR=out "));
+}
+
+// The notes' module is loaded here, but not by the program.
+TEST_F(HostProgram, ShowListsAnObjectOfAnUnknownClassUnderItsStoredClassAndCountsEveryObject) {
+  LoadModule(L"TestNotes.kem");
+  for (const wchar_t* key : {L"first", L"second"}) {
+    Store(key, std::unique_ptr<GzDbObject>(GzDbObject::cast(ek_class::Find(L"TestNote")->create())));
+  }
+  ASSERT_EQ(Drawing().saveAs(Scratch() / "notes.drawing"), Gzad::eOk);
+  ASSERT_EQ(Run("show notes.drawing"), 0) << error_;
+  EXPECT_THAT(out_, AllOf(HasSubstr("\n       2  TestNote (unknown or newer; kept as it is)\n"),
+                          testing::EndsWith("\n      13  objects in all\n"), testing::Not(HasSubstr("Proxy"))));
 }
 
 // As a full disk would, a limit on the size of files stops the writing; in blocks of 512 bytes.

@@ -12,6 +12,7 @@
 #include "EkCommon/Text.h"
 #include "platform/host/Host.h"
 #include "platform/host/PlatformClass.h"
+#include "platform/host/Probes.h"
 #include "platform/host/commands/ScriptFunctions.h"
 #include "platform/host/runtime/ClassRecords.h"
 
@@ -129,7 +130,17 @@ GzRx::AppRetCode DynamicLinker::Send(Module& module, GzRx::AppMsgCode message) {
     --module.messagesUnderWay;
     receiver_ = outer;
   });
-  return module.entryPoint(message, &module);
+  // Nothing may pass out of an entry point: the host unwinds through no module, and may be closing. What is thrown
+  // fails the message, and breaks a rule of the host.
+  try {
+    return module.entryPoint(message, &module);
+  } catch (...) {
+    const std::string when = message == GzRx::kStartUp  ? "as it started"
+                             : message == GzRx::kUnload ? "as it was unloaded"
+                                                        : "on message " + std::to_string(message);
+    probes::ReportMisuse(ek_text::ToUtf8(module.name) + ": threw out of its entry point " + when);
+    return GzRx::kFailure;
+  }
 }
 
 bool DynamicLinker::Declare(void* packet, bool Module::*trait) {

@@ -1,4 +1,5 @@
-// A command module whose commands fail, each in its own way. They print a line first.
+// A command module whose commands fail, each in its own way. They print a line first. Built again, it throws out of
+// its entry point on the message THROWS_ON; there Print, which fails in no way, leaves that the only fault.
 
 #include <stdexcept>
 
@@ -7,9 +8,15 @@
 #include "Tessary/GzRxDynamicLinker.h"
 #include "Tessary/GzUtPrintf.h"
 
+#ifndef THROWS_ON
+#define THROWS_ON 0  // No message.
+#endif
+
 namespace {
 
 constexpr const wchar_t* kGroup = L"TEST_COMMANDS";
+
+void Print() { gzutPrintf(L"working\n"); }
 
 void Throw() {
   gzutPrintf(L"working\n");
@@ -21,19 +28,44 @@ void Refuse() {
   throw Gzad::eInvalidInput;
 }
 
+void ThrowNumber() {
+  gzutPrintf(L"working\n");
+  throw 42;
+}
+
+void ThrowText() {
+  gzutPrintf(L"working\n");
+  throw "out of ink";
+}
+
 void LeaveOpen() {
   gzutPrintf(L"working\n");
   GzDbBlockTableRecord* modelSpace = nullptr;
   gzdbOpenAs(modelSpace, gzdbHostApplicationServices()->workingDatabase()->modelSpaceId(), GzDb::kForRead);
 }
 
+// The drawing keeps the model space after it is closed, so the read goes through, against the host's rules.
+void ReadClosed() {
+  gzutPrintf(L"working\n");
+  GzDbBlockTableRecord* modelSpace = nullptr;
+  gzdbOpenAs(modelSpace, gzdbHostApplicationServices()->workingDatabase()->modelSpaceId(), GzDb::kForRead);
+  modelSpace->close();
+  gzutPrintf(L"%zu entities\n", modelSpace->entityIds().size());
+}
+
 }  // namespace
 
 GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void*) {
+  if (message == THROWS_ON) throw "out of order";
   GzEdCommandStack& stack = *gzedCommandStack();
   if (message == GzRx::kStartUp) {
-    for (const auto& [name, function] :
-         {std::pair{L"Throw", &Throw}, {L"Refuse", &Refuse}, {L"LeaveOpen", &LeaveOpen}}) {
+    for (const auto& [name, function] : {std::pair{L"Print", &Print},
+                                         {L"Throw", &Throw},
+                                         {L"Refuse", &Refuse},
+                                         {L"ThrowNumber", &ThrowNumber},
+                                         {L"ThrowText", &ThrowText},
+                                         {L"LeaveOpen", &LeaveOpen},
+                                         {L"ReadClosed", &ReadClosed}}) {
       if (stack.addCommand(kGroup, name, L"", 0, function, nullptr) != Gzad::eOk) return GzRx::kFailure;
     }
   }
