@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "tests/app/HostProgram.h"
 
@@ -142,6 +144,29 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   ExpectOneLine("sample --out a", "a/registry.db-wal: directory not empty");
   fs::remove_all(Scratch() / "a/registry.db-wal");
   EXPECT_EQ(Run("sample --out a"), 0) << error_;
+}
+
+// Closing the registry removes its log of changes by name. A run that waits for the folder, as the competitor here
+// does, must therefore get it only once the run that holds it has closed the registry too. The competitor takes a
+// shared lock, which an exclusive one keeps out as well.
+TEST_F(HostProgram, ARunThatWaitsForTheFolderGetsItOnlyOnceTheRunBeforeHasClosedItsRegistry) {
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  const fs::path wal = Scratch() / "a/registry.db-wal";
+  ASSERT_FALSE(fs::exists(wal));
+  std::future<int> first = std::async(std::launch::async, [this] { return Run("sample --out a"); });
+  // The log is there while the registry is open, which a run opens only once it holds the folder.
+  while (!fs::exists(wal) && first.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+  }
+  ASSERT_TRUE(fs::exists(wal)) << "the run ended before it could be waited for: " << error_;
+
+  const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_SH), 0);
+  for (const char* ending : {"-wal", "-shm"}) {
+    EXPECT_FALSE(fs::exists(Scratch() / ("a/registry.db" + std::string(ending)))) << "the registry is still open";
+  }
+  EXPECT_EQ(first.get(), 0) << error_;
+  ExpectOneLine("sample --out a", "a: in use by another run of the sample");
+  close(other);
 }
 
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
