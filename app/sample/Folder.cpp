@@ -21,7 +21,7 @@ bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(
 
 void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files = {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture};
-  for (const char* ending : SampleFolder::kRegistryFiles)
+  for (const char* ending : SampleFolder::kRegistryEndings)
     files.emplace_back(SampleFolder::kRegistry + std::string(ending));
   for (const std::filesystem::path& file : files) {
     std::error_code ignored;
@@ -34,23 +34,23 @@ void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
 
 }  // namespace
 
-SampleFolder::SampleFolder(std::filesystem::path folder) : path_(std::move(folder)) {
-  if (!IsUtf8(path_.native())) throw Failure(path_.string() + ": the name is not UTF-8, as the sample needs");
+SampleFolder::SampleFolder(const std::filesystem::path& folder) {
+  if (!IsUtf8(folder.native())) throw Failure(folder.string() + ": the name is not UTF-8, as the sample needs");
   std::error_code error;
-  std::filesystem::create_directories(path_, error);
-  if (error) throw Failure(path_.string() + ": " + stand_in::ErrorText(error.value()));
+  std::filesystem::create_directories(folder, error);
+  if (error) throw Failure(folder.string() + ": " + stand_in::ErrorText(error.value()));
 
-  const std::filesystem::path lock = path_ / kLock;
+  const std::filesystem::path lock = folder / kLock;
   lock_ = open(lock.c_str(), O_RDWR | O_CLOEXEC);
   if (lock_ < 0 && errno == ENOENT) {
-    RequireNoneOfTheSamplesFiles(path_);
+    RequireNoneOfTheSamplesFiles(folder);
     lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   }
   if (lock_ < 0) throw Failure(lock.string() + ": " + stand_in::ErrorText(errno));
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     close(lock_);
-    if (reason == EWOULDBLOCK) throw Failure(path_.string() + ": in use by another run of the sample");
+    if (reason == EWOULDBLOCK) throw Failure(folder.string() + ": in use by another run of the sample");
     throw Failure(lock.string() + ": " + stand_in::ErrorText(reason));
   }
 }
