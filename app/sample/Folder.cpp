@@ -19,17 +19,23 @@ constexpr char kLock[] = "sample.lock";
 // The log is found through the host's paths, which are text.
 bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(name)) == name; }
 
+// Names them all, so that the user can tell an older run's folder from one that is not the sample's at all.
 void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files = {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture};
   for (const char* ending : SampleFolder::kRegistryEndings)
     files.emplace_back(SampleFolder::kRegistry + std::string(ending));
+  std::string found;
+  int count = 0;
   for (const std::filesystem::path& file : files) {
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
-      throw Failure((folder / file).string() + ": not known to be the sample's (the folder has no " + kLock +
-                    "), so it stays as it is");
+      found += (count++ == 0 ? "" : ", ") + (folder / file).string();
     }
   }
+  if (count == 0) return;
+  throw Failure(found + ": not known to be the sample's (the folder has no " + kLock + "), so " +
+                (count == 1 ? "it stays as it is; remove it" : "they stay as they are; remove them") +
+                " or give another --out");
 }
 
 }  // namespace

@@ -124,17 +124,31 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
 }
 
 TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
+  // A file of any of its names in a folder without its lock.
+  const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
   fs::create_directory(Scratch() / "user");
-  std::ofstream(Scratch() / "user/registry.db") << "the user's options";
-  ExpectOneLine("sample --out user",
-                "user/registry.db: not known to be the sample's (the folder has no sample.lock), so it stays as it is");
-  EXPECT_EQ(Contents(Scratch() / "user/registry.db"), "the user's options");
-  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
+  for (const std::string name :
+       {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db", "registry.db-wal", "registry.db-shm"}) {
+    SCOPED_TRACE(name);
+    std::ofstream(Scratch() / "user" / name) << "the user's";
+    ExpectOneLine("sample --out user", "user/" + name + unknown + "it stays as it is; remove it or give another --out");
+    EXPECT_EQ(Contents(Scratch() / "user" / name), "the user's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
+    fs::remove(Scratch() / "user" / name);
+  }
+  // A folder that an older version of the sample wrote.
+  for (const char* name : {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db"}) {
+    std::ofstream(Scratch() / "user" / name) << "an older run's";
+  }
+  ExpectOneLine("sample --out user", "user/Ekad.Log, user/sample.drawing, user/sample.svg, user/registry.db" + unknown +
+                                         "they stay as they are; remove them or give another --out");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 4);
 
   ASSERT_EQ(Run("sample --out a"), 0) << error_;
   const std::string registry = Contents(Scratch() / "a/registry.db");
   const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  // Shared, which an exclusive lock keeps out as well.
+  ASSERT_EQ(flock(other, LOCK_SH | LOCK_NB), 0);
   ExpectOneLine("sample --out a", "a: in use by another run of the sample");
   EXPECT_TRUE(Contents(Scratch() / "a/registry.db") == registry);
   close(other);
