@@ -126,15 +126,16 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
 TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   // A file of any of its names in a folder without its lock.
   const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
+  const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
-  for (const std::string name :
-       {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db", "registry.db-wal", "registry.db-shm"}) {
-    SCOPED_TRACE(name);
-    std::ofstream(Scratch() / "user" / name) << "the user's";
-    ExpectOneLine("sample --out user", "user/" + name + unknown + "it stays as it is; remove it or give another --out");
-    EXPECT_EQ(Contents(Scratch() / "user" / name), "the user's");
+  for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
+                                 "user/registry.db-wal", "user/registry.db-shm"}) {
+    SCOPED_TRACE(file);
+    std::ofstream(Scratch() / file) << "the user's";
+    ExpectOneLine("sample --out user", file + one);
+    EXPECT_EQ(Contents(Scratch() / file), "the user's");
     EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
-    fs::remove(Scratch() / "user" / name);
+    fs::remove(Scratch() / file);
   }
   // A folder that an older version of the sample wrote.
   for (const char* name : {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db"}) {
