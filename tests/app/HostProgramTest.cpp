@@ -129,7 +129,7 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
   for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
-                                 "user/registry.db-wal", "user/registry.db-shm"}) {
+                                 "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
     SCOPED_TRACE(file);
     std::ofstream(Scratch() / file) << "the user's";
     ExpectOneLine("sample --out user", file + one);
@@ -141,7 +141,7 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   for (const char* name : {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db"}) {
     std::ofstream(Scratch() / "user" / name) << "an older run's";
   }
-  ExpectOneLine("sample --out user", "user/Ekad.Log, user/sample.drawing, user/sample.svg, user/registry.db" + unknown +
+  ExpectOneLine("sample --out user", "user/Ekad.Log, user/registry.db, user/sample.drawing, user/sample.svg" + unknown +
                                          "they stay as they are; remove them or give another --out");
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 4);
 
@@ -159,6 +159,27 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   ExpectOneLine("sample --out a", "a/registry.db-wal: directory not empty");
   fs::remove_all(Scratch() / "a/registry.db-wal");
   EXPECT_EQ(Run("sample --out a"), 0) << error_;
+}
+
+// A run that is killed while it replaces a file leaves the file's temporary copy, NAME.PID.tmp, beside it. The next run
+// that holds the folder removes those of the sample's names, and nothing else.
+TEST_F(HostProgram, TheSampleRemovesWhatAKilledRunLeftInItsFolder) {
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  const char* const leftovers[] = {"Ekad.Log.4321.tmp", "sample.drawing.4321.tmp", "sample.svg.7.tmp"};
+  const char* const others[] = {"sample.svg.tmp",        "sample.svg..tmp",      "sample.svg.7a.tmp",
+                                "sample.svg.7.tmp.kept", "registry.db.4321.tmp", "notes.4321.tmp"};
+  for (const char* name : leftovers) std::ofstream(Scratch() / "a" / name) << "left";
+  for (const char* name : others) std::ofstream(Scratch() / "a" / name) << "the user's";
+
+  const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_SH | LOCK_NB), 0);
+  ExpectOneLine("sample --out a", "a: in use by another run of the sample");
+  for (const char* name : leftovers) EXPECT_TRUE(fs::exists(Scratch() / "a" / name)) << "in a folder held: " << name;
+  close(other);
+
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(Scratch() / "a" / name)) << name;
+  for (const char* name : others) EXPECT_EQ(Contents(Scratch() / "a" / name), "the user's") << name;
 }
 
 // Closing the registry removes its log of changes by name. A run that waits for the folder, as the competitor here
