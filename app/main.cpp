@@ -8,12 +8,14 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Command.h"
 #include "app/Ekad.h"
 #include "app/Failure.h"
 #include "app/Show.h"
+#include "app/sample/Folder.h"
 #include "app/sample/Sample.h"
 #include "platform/host/Probes.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the chosen subcommand does with the running host. It is kept until the program ends, past the host.
 using Work = std::function<void(Ekad&)>;
 
 constexpr int kWrongCommandLine = 2;
@@ -35,7 +38,13 @@ void AddSample(CLI::App& program, Work& work) {
       ->type_name("DIR")
       ->capture_default_str()
       ->check(kNotEmpty);
-  sample->callback([&work, folder] { work = [folder](Ekad& ekad) { RunSample(ekad, *folder, std::cout); }; });
+  // Held as long as the work is kept, since closing the host closes the registry in the folder.
+  sample->callback([&work, folder] {
+    work = [folder, held = std::make_shared<std::optional<SampleFolder>>()](Ekad& ekad) {
+      held->emplace(*folder);
+      RunSample(ekad, *folder, std::cout);
+    };
+  });
 }
 
 void AddShow(CLI::App& program, Work& work) {

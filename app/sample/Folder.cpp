@@ -4,8 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EkCommon/Text.h"
@@ -19,39 +21,86 @@ constexpr char kLock[] = "sample.lock";
 // The log is found through the host's paths, which are text.
 bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(name)) == name; }
 
+// What a run that was killed while it replaced a file of the sample left of it: the host's temporary copy beside the
+// file, NAME.PID.tmp.
+bool IsLeftover(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.ends_with(kEnd)) return false;
+  name.remove_suffix(kEnd.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
+  const bool number = std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+  const std::string_view file = name.substr(0, dot);
+  return number && (file == SampleFolder::kLog || file == SampleFolder::kDrawing || file == SampleFolder::kPicture);
+}
+
+bool IsTheSamplesName(std::string_view name) {
+  if (name == SampleFolder::kLog || name == SampleFolder::kDrawing || name == SampleFolder::kPicture) return true;
+  for (const char* ending : SampleFolder::kRegistryEndings) {
+    if (name == SampleFolder::kRegistry + std::string(ending)) return true;
+  }
+  return IsLeftover(name);
+}
+
+// The names in the folder that pass, in order.
+std::vector<std::string> Names(const std::filesystem::path& folder, bool (*passes)(std::string_view)) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+    std::string name = file->path().filename().string();
+    if (passes(name)) names.push_back(std::move(name));
+  }
+  if (error) throw Failure(folder.string() + ": " + stand_in::ErrorText(error.value()));
+  std::ranges::sort(names);
+  return names;
+}
+
+// Names them all, so that the user can tell an older run's folder from one that is not the sample's at all.
 void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files = {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture};
-  for (const char* ending : SampleFolder::kRegistryFiles)
-    files.emplace_back(SampleFolder::kRegistry + std::string(ending));
-  for (const std::filesystem::path& file : files) {
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
-      throw Failure((folder / file).string() + ": not known to be the sample's (the folder has no " + kLock +
-                    "), so it stays as it is");
+  const std::vector<std::string> names = Names(folder, IsTheSamplesName);
+  if (names.empty()) return;
+  std::string found;
+  for (const std::string& name : names) found += (found.empty() ? "" : ", ") + (folder / name).string();
+  throw Failure(found + ": not known to be the sample's (the folder has no " + kLock + "), so " +
+                (names.size() == 1 ? "it stays as it is; remove it" : "they stay as they are; remove them") +
+                " or give another --out");
+}
+
+// Only once the folder is held, since another run may be writing these.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+  for (const std::string& name : Names(folder, IsLeftover)) {
+    if (std::error_code error; !std::filesystem::remove(folder / name, error) && error) {
+      throw Failure((folder / name).string() + ": " + stand_in::ErrorText(error.value()));
     }
   }
 }
 
 }  // namespace
 
-SampleFolder::SampleFolder(std::filesystem::path folder) : path_(std::move(folder)) {
-  if (!IsUtf8(path_.native())) throw Failure(path_.string() + ": the name is not UTF-8, as the sample needs");
+SampleFolder::SampleFolder(const std::filesystem::path& folder) {
+  if (!IsUtf8(folder.native())) throw Failure(folder.string() + ": the name is not UTF-8, as the sample needs");
   std::error_code error;
-  std::filesystem::create_directories(path_, error);
-  if (error) throw Failure(path_.string() + ": " + stand_in::ErrorText(error.value()));
+  std::filesystem::create_directories(folder, error);
+  if (error) throw Failure(folder.string() + ": " + stand_in::ErrorText(error.value()));
 
-  const std::filesystem::path lock = path_ / kLock;
+  const std::filesystem::path lock = folder / kLock;
   lock_ = open(lock.c_str(), O_RDWR | O_CLOEXEC);
   if (lock_ < 0 && errno == ENOENT) {
-    RequireNoneOfTheSamplesFiles(path_);
+    RequireNoneOfTheSamplesFiles(folder);
     lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   }
   if (lock_ < 0) throw Failure(lock.string() + ": " + stand_in::ErrorText(errno));
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     close(lock_);
-    if (reason == EWOULDBLOCK) throw Failure(path_.string() + ": in use by another run of the sample");
+    if (reason == EWOULDBLOCK) throw Failure(folder.string() + ": in use by another run of the sample");
     throw Failure(lock.string() + ": " + stand_in::ErrorText(reason));
+  }
+  try {
+    RemoveLeftovers(folder);
+  } catch (...) {
+    close(lock_);
+    throw;
   }
 }
 

@@ -3,28 +3,28 @@
 #include <filesystem>
 
 // The folder that one run of the sample writes into, held by that run alone. The sample's lock file in it says that
-// the sample's files there are its own to replace; a folder without one must hold none of them.
+// the files of the sample's names there are its own to replace, whoever wrote them; a folder without one must hold
+// none of them. The temporary copies that a run that was killed leaves of its files, NAME.PID.tmp, count among them.
 class SampleFolder {
  public:
-  // Makes the folder when it is missing. Throws Failure before anything is written when the folder's name is no
-  // UTF-8, when it holds a file of the sample's name that the sample did not write, or when another run holds it.
-  explicit SampleFolder(std::filesystem::path folder);
+  // Makes the folder when it is missing, and removes those temporary copies from it. Throws Failure before anything
+  // is written when the folder's name is no UTF-8, when it holds a file of the sample's names but no lock, or when
+  // another run holds it; and when a copy cannot be removed.
+  explicit SampleFolder(const std::filesystem::path& folder);
   SampleFolder(const SampleFolder&) = delete;
   SampleFolder& operator=(const SampleFolder&) = delete;
   // Lets the next run have the folder.
   ~SampleFolder();
 
-  const std::filesystem::path& Path() const { return path_; }
-
   // The files that the sample writes there, besides its lock.
   static constexpr const char* kRegistry = "registry.db";
-  // Endings of the registry's files: SQLite keeps its log of changes in two beside it.
-  static constexpr const char* kRegistryFiles[] = {"", "-wal", "-shm"};
+  // What follows kRegistry in the names of the registry's files: none for the file itself, then the two beside it in
+  // which SQLite keeps its log of changes.
+  static constexpr const char* kRegistryEndings[] = {"", "-wal", "-shm"};
   static constexpr const char* kLog = "Ekad.Log";
   static constexpr const char* kDrawing = "sample.drawing";
   static constexpr const char* kPicture = "sample.svg";
 
  private:
-  std::filesystem::path path_;
   int lock_ = -1;
 };

@@ -34,7 +34,6 @@ std::string SaveAndReopen(Ekad& ekad, const std::filesystem::path& file) {
 }  // namespace
 
 void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& out) {
-  const SampleFolder held(folder);
   const auto report = [&out](const char* step, const std::string& outcome) {
     out << std::left << std::setw(15) << step << outcome << '\n';
   };

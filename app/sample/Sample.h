@@ -6,8 +6,10 @@
 
 class Ekad;
 
-// One run through all six modules, by their public interfaces. It writes only into the folder, which it holds as a
-// SampleFolder, and prints a line for each step. Like its steps, it throws Failure.
+// One run through all six modules, by their public interfaces. It writes only into the folder, and prints a line for
+// each step. Like its steps, it throws Failure. The caller holds the folder as a SampleFolder, from before this call
+// until the host is closed: the registry that this sets up there is closed with the host, which removes files of the
+// folder.
 void RunSample(Ekad& ekad, const std::filesystem::path& folder, std::ostream& out);
 
 // The steps. They work on the working drawing, and each tells what it did.

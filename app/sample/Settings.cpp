@@ -40,7 +40,7 @@ void InstallLocale(const std::filesystem::path& registry) {
 std::string SetUpOptions(const std::filesystem::path& folder) {
   // The folder is the sample's, so is any registry in it.
   const std::filesystem::path registry = folder / SampleFolder::kRegistry;
-  for (const char* ending : SampleFolder::kRegistryFiles) {
+  for (const char* ending : SampleFolder::kRegistryEndings) {
     const std::filesystem::path file = registry.native() + ending;
     if (std::error_code error; !std::filesystem::remove(file, error) && error) {
       throw Failure(file.string() + ": " + stand_in::ErrorText(error.value()));

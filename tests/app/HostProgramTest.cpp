@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "EkCommon/ClassRegistration.h"
 #include "tests/app/HostProgram.h"
@@ -146,17 +148,32 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
 }
 
 TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
+  // A file of any of its names in a folder without its lock.
+  const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
+  const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
-  std::ofstream(Scratch() / "user/registry.db") << "the user's options";
-  ExpectOneLine("sample --out user",
-                "user/registry.db: not known to be the sample's (the folder has no sample.lock), so it stays as it is");
-  EXPECT_EQ(Contents(Scratch() / "user/registry.db"), "the user's options");
-  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
+  for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
+                                 "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
+    SCOPED_TRACE(file);
+    std::ofstream(Scratch() / file) << "the user's";
+    ExpectOneLine("sample --out user", file + one);
+    EXPECT_EQ(Contents(Scratch() / file), "the user's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 1);
+    fs::remove(Scratch() / file);
+  }
+  // A folder that an older version of the sample wrote.
+  for (const char* name : {"Ekad.Log", "sample.drawing", "sample.svg", "registry.db"}) {
+    std::ofstream(Scratch() / "user" / name) << "an older run's";
+  }
+  ExpectOneLine("sample --out user", "user/Ekad.Log, user/registry.db, user/sample.drawing, user/sample.svg" + unknown +
+                                         "they stay as they are; remove them or give another --out");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "user"), {}), 4);
 
   ASSERT_EQ(Run("sample --out a"), 0) << error_;
   const std::string registry = Contents(Scratch() / "a/registry.db");
   const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  // Shared, which an exclusive lock keeps out as well.
+  ASSERT_EQ(flock(other, LOCK_SH | LOCK_NB), 0);
   ExpectOneLine("sample --out a", "a: in use by another run of the sample");
   EXPECT_TRUE(Contents(Scratch() / "a/registry.db") == registry);
   close(other);
@@ -166,6 +183,50 @@ TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
   ExpectOneLine("sample --out a", "a/registry.db-wal: directory not empty");
   fs::remove_all(Scratch() / "a/registry.db-wal");
   EXPECT_EQ(Run("sample --out a"), 0) << error_;
+}
+
+// A run that is killed while it replaces a file leaves the file's temporary copy, NAME.PID.tmp, beside it. The next run
+// that holds the folder removes those of the sample's names, and nothing else.
+TEST_F(HostProgram, TheSampleRemovesWhatAKilledRunLeftInItsFolder) {
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  const char* const leftovers[] = {"Ekad.Log.4321.tmp", "sample.drawing.4321.tmp", "sample.svg.7.tmp"};
+  const char* const others[] = {"sample.svg.tmp",        "sample.svg..tmp",      "sample.svg.7a.tmp",
+                                "sample.svg.7.tmp.kept", "registry.db.4321.tmp", "notes.4321.tmp"};
+  for (const char* name : leftovers) std::ofstream(Scratch() / "a" / name) << "left";
+  for (const char* name : others) std::ofstream(Scratch() / "a" / name) << "the user's";
+
+  const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_SH | LOCK_NB), 0);
+  ExpectOneLine("sample --out a", "a: in use by another run of the sample");
+  for (const char* name : leftovers) EXPECT_TRUE(fs::exists(Scratch() / "a" / name)) << "in a folder held: " << name;
+  close(other);
+
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(Scratch() / "a" / name)) << name;
+  for (const char* name : others) EXPECT_EQ(Contents(Scratch() / "a" / name), "the user's") << name;
+}
+
+// Closing the registry removes its log of changes by name. A run that waits for the folder, as the competitor here
+// does, must therefore get it only once the run that holds it has closed the registry too. The competitor takes a
+// shared lock, which an exclusive one keeps out as well.
+TEST_F(HostProgram, ARunThatWaitsForTheFolderGetsItOnlyOnceTheRunBeforeHasClosedItsRegistry) {
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  const fs::path wal = Scratch() / "a/registry.db-wal";
+  ASSERT_FALSE(fs::exists(wal));
+  std::future<int> first = std::async(std::launch::async, [this] { return Run("sample --out a"); });
+  // The log is there while the registry is open, which a run opens only once it holds the folder.
+  while (!fs::exists(wal) && first.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+  }
+  ASSERT_TRUE(fs::exists(wal)) << "the run ended before it could be waited for: " << error_;
+
+  const int other = open((Scratch() / "a/sample.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_SH), 0);
+  for (const char* ending : {"-wal", "-shm"}) {
+    EXPECT_FALSE(fs::exists(Scratch() / ("a/registry.db" + std::string(ending)))) << "the registry is still open";
+  }
+  EXPECT_EQ(first.get(), 0) << error_;
+  ExpectOneLine("sample --out a", "a: in use by another run of the sample");
+  close(other);
 }
 
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
