@@ -51,10 +51,8 @@ DynamicLinker& DynamicLinker::Instance() {
 bool DynamicLinker::loadModule(std::wstring_view file) {
   if (isLoaded(file)) return true;
   const std::filesystem::path name = ek_text::ToUtf8(file);
+  if (const std::string fault = ModuleFileFault(name); !fault.empty()) return Fail(file, fault);
   const std::filesystem::path path = FindModuleFile(name);
-  if (path.empty()) {
-    return Fail(file, "no such module in " + (name.has_parent_path() ? name.parent_path() : ModuleFolder()).string());
-  }
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return Fail(file, LoaderReason(path));
 

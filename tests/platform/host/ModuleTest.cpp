@@ -3,6 +3,7 @@
 
 #include "EkCommon/ClassRegistration.h"
 #include "EkCommon/Text.h"
+#include "System/Library.h"
 #include "Tessary/GzRxDynamicLinker.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
@@ -79,11 +80,15 @@ TEST_F(Modules, AModuleIsFoundInAnyLetterCaseAndRunsItsHooksInOrderOnce) {
 
 TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
   std::ofstream(Scratch() / "Text.kem") << "no library";
+  std::ifstream whole(stand_in::ModuleFolder() / "TestNotes.kem", std::ios::binary);
+  std::ofstream(Scratch() / "Cut.kem", std::ios::binary)
+      << std::string{std::istreambuf_iterator<char>(whole), {}}.substr(0, 5'000);
   const std::pair<std::string, const char*> cases[] = {
       {"Missing.kem", "no such module"},
       {"TestNoEntry.kem", "no entry point"},
       {"TestOtherVersion.kem", "another interface version"},
-      {Scratch() / "Text.kem", "file too short"},
+      {Scratch() / "Text.kem", "not a module"},
+      {Scratch() / "Cut.kem", "not a module"},
   };
   GzRxDynamicLinker& linker = *gzrxDynamicLinker();
   for (const auto& [file, reason] : cases) {
@@ -136,6 +141,18 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
       {folder / "Notes.kem/Missing.kem", (folder / "Notes.kem").string() + " is not a folder"},
   };
   for (const auto& row : cases) EXPECT_EQ(stand_in::ModuleFileFault(row.file), row.fault) << row.file;
+}
+
+TEST_F(Modules, ACommandLibraryCutShortIsNotLoaded) {
+  std::ifstream whole(stand_in::ModuleFolder() / "ExampleCommands.so", std::ios::binary);
+  const std::string library{std::istreambuf_iterator<char>(whole), {}};
+  std::ofstream(Scratch() / "Cut.so", std::ios::binary) << library.substr(0, 20'000);
+
+  EXPECT_EQ(LoadLibraryW(ek_text::FromUtf8((Scratch() / "Cut.so").native()).c_str()), nullptr);
+  HMODULE loaded = LoadLibraryW(L"ExampleCommands.so");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_NE(GetProcAddress(loaded, "CountEntities"), nullptr);
+  EXPECT_TRUE(FreeLibrary(loaded));
 }
 
 TEST_F(Modules, AnObjectSurvivesProcessesWithAndWithoutItsModule) {
