@@ -122,6 +122,15 @@ std::filesystem::path FindModuleFile(const std::filesystem::path& name) {
   return {};
 }
 
+std::filesystem::path FindLibraryFile(const std::filesystem::path& name) {
+  const DynamicLinker& linker = DynamicLinker::Instance();
+  const std::filesystem::path module = linker.FileOf(linker.Running());
+  if (!module.empty() && !name.has_parent_path()) {
+    if (std::filesystem::path beside = FindModuleFile(module.parent_path() / name); !beside.empty()) return beside;
+  }
+  return FindModuleFile(name);
+}
+
 std::string ModuleFileFault(const std::filesystem::path& file) {
   if (const std::filesystem::path found = FindModuleFile(file); !found.empty()) return LoaderFault(found);
 

@@ -32,6 +32,10 @@ GZ_API const std::filesystem::path& ModuleFolder();
 // The file of that name, in any letter case; a name without a folder is sought in ModuleFolder. Empty when missing.
 GZ_API std::filesystem::path FindModuleFile(const std::filesystem::path& name);
 
+// The file of a library that a module's code asks for, in any letter case: a name without a folder is sought first
+// beside the module whose command or message is under way, then in ModuleFolder. Empty when missing.
+GZ_API std::filesystem::path FindLibraryFile(const std::filesystem::path& name);
+
 // Why the file of that name, sought as FindModuleFile seeks it, may not go to the loader, in words that follow the
 // name: "no such module in DIR", "no such folder DIR", "DIR is not a folder", "is a directory", "a link to nothing",
 // "not a regular file", "not a module" or the system's reason. Empty when it may go. The loader gets only a whole ELF

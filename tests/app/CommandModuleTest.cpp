@@ -82,6 +82,32 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   }
 }
 
+// A module given by its path runs the command library beside it, which may be newer than the module folder's.
+TEST_F(CommandModule, AModuleGivenByItsPathRunsTheCommandLibraryBesideIt) {
+  const fs::path rebuilt = EKAD_BIN_DIR "/rebuilt";
+  fs::create_directories(Scratch() / "mine");
+  fs::create_directories(Scratch() / "alone");
+  fs::copy_file(rebuilt / "TestOrigin.kem", Scratch() / "mine/TestOrigin.kem");
+  fs::copy_file(rebuilt / "TestOriginCommands.so", Scratch() / "mine/TestOriginCommands.so");
+  fs::copy_file(rebuilt / "TestOrigin.kem", Scratch() / "alone/TestOrigin.kem");
+  const struct {
+    std::string module;
+    const char* printed;
+  } cases[] = {
+      {"TestOrigin.kem", "installed module, installed library\n"},
+      {"./mine/TestOrigin.kem", "rebuilt module, rebuilt library\n"},
+      {"mine/testorigin.KEM", "rebuilt module, rebuilt library\n"},
+      {(rebuilt / "TestOrigin.kem").string(), "rebuilt module, rebuilt library\n"},
+      // Without a library beside it, the module folder's.
+      {"./alone/TestOrigin.kem", "rebuilt module, installed library\n"},
+  };
+  for (const auto& row : cases) {
+    const Outcome ran = Host("run '" + row.module + "' Origin");
+    EXPECT_EQ(ran.status, 0) << row.module << ": " << ran.error;
+    EXPECT_EQ(ran.out, row.printed) << row.module;
+  }
+}
+
 TEST(Readme, ShowsTheExampleAsItIsCompiled) {
   const std::string readme = Contents(EKAD_SOURCE_DIR "/README.md");
   const struct {
