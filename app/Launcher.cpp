@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "platform/host/Host.h"
@@ -36,9 +37,12 @@ void* Load(const char* file) {
 int main(int argc, char** argv) {
   if (const std::filesystem::path folder = ModuleFolder(argc, argv); !folder.empty()) {
     for (const char* name : {EKAD_LINKED_MODULES}) {
-      // A module that is missing is for the host to report, as it looks for it.
-      const std::filesystem::path file = stand_in::FindModuleFile(folder / name);
-      if (!file.empty() && !Load(file.c_str())) return 1;
+      // The loader would die of a file cut short, and tell a missing module as a dependency of the next, in its words.
+      if (const std::string fault = stand_in::ModuleFileFault(folder / name); !fault.empty()) {
+        std::cerr << "ekad-host: " << name << ": " << fault << '\n';
+        return 1;
+      }
+      if (!Load(stand_in::FindModuleFile(folder / name).c_str())) return 1;
     }
   }
   // Beside this program as it is built, or installed among the modules. Named in full: under the sanitizers, dlopen

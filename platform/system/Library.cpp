@@ -25,8 +25,8 @@ const stand_in::Component kLibraries(nullptr, FreeAll);
 HMODULE LoadLibraryW(const wchar_t* file) {
   probes::Trace("LoadLibrary", file);
   if (!file) return nullptr;
-  const std::filesystem::path path = stand_in::FindModuleFile(stand_in::NativePath(file));
-  if (path.empty()) return nullptr;
+  const std::filesystem::path path = stand_in::FindLibraryFile(stand_in::NativePath(file));
+  if (path.empty() || !stand_in::ModuleFileFault(path).empty()) return nullptr;
   const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
   if (library) ++loads[library];
   return library;

@@ -48,7 +48,16 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   } cases[] = {
       {"Nothing.kem CountEntities", "", "Nothing.kem: no such module"},
       {"ExampleModule.kem Frobnicate", "", "Frobnicate: no such command in ExampleModule.kem"},
-      {"./notes.kem CountEntities", "", "./notes.kem: invalid ELF header"},
+      {"./notes.kem CountEntities", "", "./notes.kem: not a module"},
+      {"./cut1000.kem X", "", "./cut1000.kem: not a module"},
+      {"./cut5000.kem X", "", "./cut5000.kem: not a module"},
+      {"./cut20000.kem X", "", "./cut20000.kem: not a module"},
+      {"./cut200000.kem X", "", "./cut200000.kem: not a module"},
+      {"./cut2000000.kem X", "", "./cut2000000.kem: not a module"},
+      {". X", "", ".: is a directory"},
+      {"./folder.kem X", "", "./folder.kem: is a directory"},
+      {"./dangling.kem X", "", "./dangling.kem: a link to nothing"},
+      {"/dev/zero X", "", "/dev/zero: not a regular file"},
       {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
       {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
@@ -60,6 +69,13 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   };
   std::ofstream(Scratch() / "notes.kem")
       << "A text file of notes, which a user may take for a module because of the ending of its name.\n";
+  // The loader would die of these, inside the ELF header and program headers or inside the loaded segments.
+  const std::string module = Contents(EKAD_BIN_DIR "/XEVXStyles.kem");
+  for (const int length : {1'000, 5'000, 20'000, 200'000, 2'000'000}) {
+    std::ofstream(Scratch() / ("cut" + std::to_string(length) + ".kem"), std::ios::binary) << module.substr(0, length);
+  }
+  fs::create_directory(Scratch() / "folder.kem");
+  fs::create_symlink("nowhere.kem", Scratch() / "dangling.kem");
   for (const auto& row : cases) {
     SCOPED_TRACE(row.arguments);
     const Outcome ran = Host(std::string("run ") + row.arguments + " --save after.drawing");
@@ -75,6 +91,32 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "working\n");
   EXPECT_EQ(ran.error, "ekad-host: TestThrowsOnUnload.kem: threw out of its entry point as it was unloaded\n");
+}
+
+// A module given by its path runs the command library beside it, which may be newer than the module folder's.
+TEST_F(CommandModule, AModuleGivenByItsPathRunsTheCommandLibraryBesideIt) {
+  const fs::path rebuilt = EKAD_BIN_DIR "/rebuilt";
+  fs::create_directories(Scratch() / "mine");
+  fs::create_directories(Scratch() / "alone");
+  fs::copy_file(rebuilt / "TestOrigin.kem", Scratch() / "mine/TestOrigin.kem");
+  fs::copy_file(rebuilt / "TestOriginCommands.so", Scratch() / "mine/TestOriginCommands.so");
+  fs::copy_file(rebuilt / "TestOrigin.kem", Scratch() / "alone/TestOrigin.kem");
+  const struct {
+    std::string module;
+    const char* printed;
+  } cases[] = {
+      {"TestOrigin.kem", "installed module, installed library\n"},
+      {"./mine/TestOrigin.kem", "rebuilt module, rebuilt library\n"},
+      {"mine/testorigin.KEM", "rebuilt module, rebuilt library\n"},
+      {(rebuilt / "TestOrigin.kem").string(), "rebuilt module, rebuilt library\n"},
+      // Without a library beside it, the module folder's.
+      {"./alone/TestOrigin.kem", "rebuilt module, installed library\n"},
+  };
+  for (const auto& row : cases) {
+    const Outcome ran = Host("run '" + row.module + "' Origin");
+    EXPECT_EQ(ran.status, 0) << row.module << ": " << ran.error;
+    EXPECT_EQ(ran.out, row.printed) << row.module;
+  }
 }
 
 TEST(Readme, ShowsTheExampleAsItIsCompiled) {

@@ -74,7 +74,8 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
       {"show sound --svg ./same", "./same: is the drawing itself, which the picture would replace", 1},
       {"sample --out sound/out", "sound/out: not a directory", 1},
       {"sample --out \"$(printf 'bad\\377')\"", "bad\xff: the name is not UTF-8, as the sample needs", 1},
-      {"--modules nowhere show sound", "XEVRKemDbEdit.kem: no such module in nowhere", 1},
+      {"--modules nowhere show sound", "libXEVTOpt.so: no such folder nowhere", 1},
+      {"--modules sound show sound", "libXEVTOpt.so: sound is not a folder", 1},
       {"show ''", "FILE: the name is empty", kUsage},
       {"show sound --svg ''", "--svg: the name is empty", kUsage},
       {"sample --out ''", "--out: the name is empty", kUsage},
@@ -234,6 +235,7 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
     const char *module, *substitute, *line;
   } cases[] = {
       {"XEVRKemDbEdit.kem", "", "XEVRKemDbEdit.kem: no such module in modules"},
+      {"XEVTSymbolObj.kem", "", "XEVTSymbolObj.kem: no such module in modules"},
       {"XEVXStyles.kem", "TestNoEntry.kem", "XEVXStyles.kem: the module has no entry point"},
       {"XevrDgStyle.kem", "TestOtherVersion.kem", "XevrDgStyle.kem: the module is built for another interface version"},
       {"ExampleCommands.so", "", "CountEntities: cannot load its code from ExampleCommands.so"},

@@ -1,14 +1,20 @@
 #include "Tessary/GzEdCommandStack.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "EkCommon/Text.h"
 #include "Tessary/GzRxDictionary.h"
 #include "platform/host/Host.h"
 #include "platform/host/PlatformClass.h"
 #include "platform/host/Probes.h"
+#include "platform/host/runtime/DynamicLinker.h"
 
 using ek_text::EqualIgnoringCase;
+using ek_text::ToUpper;
+using stand_in::DynamicLinker;
 
 GZ_DEFINE_CLASS(GzEdCommandStack, GzRxObject);
 
@@ -16,10 +22,18 @@ namespace {
 
 GzEdCommandStack theStack;
 
+// The module whose code added each command, by its group and global name in capitals: a command runs as that
+// module's code, so that what it loads is sought beside that module first.
+using CommandKey = std::pair<std::wstring, std::wstring>;
+std::map<CommandKey, std::wstring> addedBy;
+
+CommandKey KeyOf(const GzEdCommand& command) { return {ToUpper(command.group), ToUpper(command.globalName)}; }
+
 const stand_in::Component kStack([] { gzrxSysRegistry()->put(GzEd::kCommandStack, &theStack); },
                                  [] {
                                    gzrxSysRegistry()->remove(GzEd::kCommandStack);
                                    theStack = {};
+                                   addedBy.clear();
                                  });
 
 }  // namespace
@@ -34,6 +48,7 @@ Gzad::ErrorStatus GzEdCommandStack::addCommand(std::wstring_view group, std::wst
   if (std::ranges::any_of(commands_, same)) return Gzad::eDuplicateKey;
   commands_.push_back(
       {std::wstring(group), std::wstring(globalName), std::wstring(localName), flags, function, uiContext});
+  addedBy[KeyOf(commands_.back())] = DynamicLinker::Instance().Running();
   return Gzad::eOk;
 }
 
@@ -43,6 +58,7 @@ Gzad::ErrorStatus GzEdCommandStack::removeGroup(std::wstring_view group) {
   const auto inGroup = [name = std::wstring(group)](const GzEdCommand& command) {
     return EqualIgnoringCase(command.group, name);
   };
+  std::erase_if(addedBy, [upper = ToUpper(group)](const auto& entry) { return entry.first.first == upper; });
   return std::erase_if(commands_, inGroup) > 0 ? Gzad::eOk : Gzad::eKeyNotFound;
 }
 
@@ -57,7 +73,8 @@ const GzEdCommand* GzEdCommandStack::lookup(std::wstring_view name) const {
 Gzad::ErrorStatus GzEdCommandStack::run(std::wstring_view name) const {
   const GzEdCommand* command = lookup(name);
   if (!command) return Gzad::eKeyNotFound;
-  command->function();
+  const auto module = addedBy.find(KeyOf(*command));
+  DynamicLinker::Instance().RunCommand(module != addedBy.end() ? module->second : std::wstring(), command->function);
   return Gzad::eOk;
 }
 

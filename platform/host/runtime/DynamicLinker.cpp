@@ -52,17 +52,15 @@ DynamicLinker& DynamicLinker::Instance() {
 bool DynamicLinker::loadModule(std::wstring_view file) {
   if (isLoaded(file)) return true;
   const std::filesystem::path name = ek_text::ToUtf8(file);
+  if (const std::string fault = ModuleFileFault(name); !fault.empty()) return Fail(file, fault);
   const std::filesystem::path path = FindModuleFile(name);
-  if (path.empty()) {
-    return Fail(file, "no such module in " + (name.has_parent_path() ? name.parent_path() : ModuleFolder()).string());
-  }
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return Fail(file, LoaderReason(path));
 
   auto* entryPoint = Export<decltype(gzrxEntryPoint)>(library, "gzrxEntryPoint");
   auto* version = Export<decltype(gzrxGetApiVersion)>(library, "gzrxGetApiVersion");
   if (entryPoint && version && version() == GzRx::kApiVersion) {
-    return Start({std::wstring(BaseName(file)), library, entryPoint}, file);
+    return Start({std::wstring(BaseName(file)), library, entryPoint, path}, file);
   }
   dlclose(library);
   return Fail(file, entryPoint ? "the module is built for another interface version" : "the module has no entry point");
@@ -94,6 +92,21 @@ bool DynamicLinker::isLoaded(std::wstring_view file) const { return std::ranges:
 GzRx::AppRetCode DynamicLinker::sendMessage(std::wstring_view file, GzRx::AppMsgCode message) {
   const auto module = Find(file);
   return module == modules_.end() ? GzRx::kFailure : Send(*module, message);
+}
+
+const std::wstring& DynamicLinker::Running() const {
+  return !commands_.empty() && commands_.back().receiver == receiver_ ? commands_.back().module : receiver_;
+}
+
+void DynamicLinker::RunCommand(std::wstring_view module, void (*function)()) {
+  commands_.push_back({std::wstring(module), receiver_});
+  const ScopeExit leave([this] { commands_.pop_back(); });
+  function();
+}
+
+std::filesystem::path DynamicLinker::FileOf(std::wstring_view module) const {
+  const auto found = std::ranges::find_if(modules_, Named(module));
+  return found != modules_.end() ? found->file : std::filesystem::path();
 }
 
 void DynamicLinker::UnloadAll() {

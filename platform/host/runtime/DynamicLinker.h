@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <list>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ class DynamicLinker final : public GzRxDynamicLinker {
 
   // The name of the module that is handling a message; empty outside a message.
   const std::wstring& Receiver() const { return receiver_; }
+  // The name of the module whose code is under way: the one of the innermost command or message; empty outside both.
+  const std::wstring& Running() const;
+  // Runs a command's function as the code of the module of that name, which added the command.
+  void RunCommand(std::wstring_view module, void (*function)());
+  // The file that a loaded module came from; empty when no module of that name is loaded.
+  std::filesystem::path FileOf(std::wstring_view module) const;
 
   // Sends kUnload to every module, in the reverse of the order in which their start-ups ended.
   void UnloadAll();
@@ -39,6 +46,7 @@ class DynamicLinker final : public GzRxDynamicLinker {
     std::wstring name;  // Without the folder.
     void* library = nullptr;
     decltype(&gzrxEntryPoint) entryPoint = nullptr;
+    std::filesystem::path file;
     // Objects of its classes may outlive the unload message, and need their code.
     bool hasClasses = false;
     int messagesUnderWay = 0;
@@ -55,8 +63,14 @@ class DynamicLinker final : public GzRxDynamicLinker {
   bool Declare(void* packet, bool Module::*trait);
   bool HasDeclared(std::wstring_view file, bool Module::*trait) const;
 
+  // A command under way, and the receiver of messages when it began: a message since then is inside the command.
+  struct Command {
+    std::wstring module, receiver;
+  };
+
   Modules modules_;
   std::wstring receiver_;
+  std::vector<Command> commands_;
   std::vector<void*> retained_;
   std::string lastError_;
 };
