@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "Tessary/Gzad.h"
 
@@ -30,6 +31,13 @@ GZ_API const std::filesystem::path& ModuleFolder();
 
 // The file of that name, in any letter case; a name without a folder is sought in ModuleFolder. Empty when missing.
 GZ_API std::filesystem::path FindModuleFile(const std::filesystem::path& name);
+
+// Why the file of that name, sought as FindModuleFile seeks it, may not go to the loader, in words that follow the
+// name: "no such module in DIR", "no such folder DIR", "DIR is not a folder", "is a directory", "a link to nothing",
+// "not a regular file", "not a module" or the system's reason. Empty when it may go. The loader gets only a whole ELF
+// file of this system, whose program headers and loaded segments lie inside it: the loader maps a segment of a file
+// cut short all the same, and the process dies of the first touch past the file's end.
+GZ_API std::string ModuleFileFault(const std::filesystem::path& file);
 
 // What a library opened with dlopen exports itself, not what its dependencies do. Null when it has no such symbol.
 GZ_API void* FindOwnSymbol(void* library, const char* name);

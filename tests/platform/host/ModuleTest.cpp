@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 
 #include "EkCommon/ClassRegistration.h"
 #include "EkCommon/Text.h"
@@ -90,6 +91,51 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
     EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
     EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::HasSubstr(reason)));
   }
+}
+
+// What the loader would map past the end of a file kills the process, so the file is looked at first.
+TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
+  namespace fs = std::filesystem;
+  std::ifstream whole(stand_in::ModuleFolder() / "XEVXStyles.kem", std::ios::binary);
+  const std::string module{std::istreambuf_iterator<char>(whole), {}};
+  ASSERT_GT(module.size(), 1'000'000U);
+  const fs::path folder = Scratch();
+  // Inside the ELF header, inside the program headers, then inside the loaded segments.
+  for (const std::size_t length : {0, 40, 100, 1'000, 5'000, 20'000, 1'000'000}) {
+    std::ofstream(folder / ("Cut" + std::to_string(length) + ".kem"), std::ios::binary) << module.substr(0, length);
+  }
+  std::ofstream(folder / "Whole.kem", std::ios::binary) << module;
+  std::ofstream(folder / "Notes.kem") << "A text file of notes, named as a module is.\n";
+  fs::create_directory(folder / "Folder.kem");
+  fs::create_symlink(folder / "Gone.kem", folder / "Dangling.kem");
+  fs::create_symlink(folder / "Whole.kem", folder / "Link.kem");
+
+  const struct {
+    fs::path file;
+    std::string fault;
+  } cases[] = {
+      {"XEVXStyles.kem", ""},
+      {"xevxstyles.KEM", ""},
+      {folder / "whole.kem", ""},
+      {folder / "Link.kem", ""},
+      {folder / "Cut0.kem", "not a module"},
+      {folder / "Cut40.kem", "not a module"},
+      {folder / "Cut100.kem", "not a module"},
+      {folder / "Cut1000.kem", "not a module"},
+      {folder / "Cut5000.kem", "not a module"},
+      {folder / "Cut20000.kem", "not a module"},
+      {folder / "Cut1000000.kem", "not a module"},
+      {folder / "Notes.kem", "not a module"},
+      {folder / "Folder.kem", "is a directory"},
+      {folder / "Dangling.kem", "a link to nothing"},
+      {"/dev/zero", "not a regular file"},
+      {".", "is a directory"},
+      {"Missing.kem", "no such module in " + stand_in::ModuleFolder().string()},
+      {folder / "Missing.kem", "no such module in " + folder.string()},
+      {folder / "nowhere/Missing.kem", "no such folder " + (folder / "nowhere").string()},
+      {folder / "Notes.kem/Missing.kem", (folder / "Notes.kem").string() + " is not a folder"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(stand_in::ModuleFileFault(row.file), row.fault) << row.file;
 }
 
 TEST_F(Modules, AnObjectSurvivesProcessesWithAndWithoutItsModule) {
