@@ -35,15 +35,23 @@ int Fail(std::string_view line) {
   return 1;
 }
 
-// Empty when the folder holds every module and those that the program links are loaded from it; else what failed.
-std::string LoadModules(const fs::path& folder) {
+// Empty when the module file may go to the loader, else one line that names the file and its folder: what is there by
+// its path, and what is not by its name, since the words for it name the folder.
+std::string WhyNotToLoad(const fs::path& name) {
+  const std::string fault = stand_in::ModuleFileFault(name);
+  if (fault.empty()) return {};
   std::error_code error;
-  if (!fs::is_directory(folder, error)) {
-    return folder.string() + (fs::exists(folder, error) ? ": not a directory" : ": no such folder");
-  }
+  fs::path file = stand_in::FindModuleFile(name);
+  if (file.empty()) file = fs::exists(fs::symlink_status(name, error)) ? name : name.filename();
+  return file.string() + ": " + fault;
+}
+
+// Empty when the folder holds every module whole and those that the program links are loaded from it; else what
+// failed, in one line that names the module and the folder.
+std::string LoadModules(const fs::path& folder) {
   // All of them, before any work: the host loads the others only later.
   for (const char* name : {EKAD_MODULES}) {
-    if (stand_in::FindModuleFile(folder / name).empty()) return name + (": no such module in " + folder.string());
+    if (const std::string fault = WhyNotToLoad(folder / name); !fault.empty()) return fault;
   }
   for (const char* name : {EKAD_LINKED_MODULES}) {
     const fs::path file = stand_in::FindModuleFile(folder / name);
@@ -77,6 +85,7 @@ int main(int argc, char** argv) {
   }
   const fs::path library = ProgramLibrary();
   if (library.empty()) return Fail(std::string(EKAD_STAND_IN) + ": not loaded, so the program's library is not found");
+  if (const std::string fault = WhyNotToLoad(library); !fault.empty()) return Fail(fault);
   void* program = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!program) return Fail(dlerror());
   auto* start = reinterpret_cast<int (*)(int, char**)>(stand_in::FindOwnSymbol(program, kStart));

@@ -72,19 +72,21 @@ TEST_F(Launcher, AProgramLibraryThatIsMissingOrBadIsOneLine) {
   const fs::path program = CopyProgram(Scratch() / "tree");
   const std::string library = (Scratch() / "tree/ekad-host.so").string();
   const struct {
-    const char* name;
+    std::string_view name;
     const char* copy;
     std::string line;
   } cases[] = {
-      {"missing", nullptr, library + ": cannot open shared object file: No such file or directory"},
+      {"missing", nullptr, "ekad-host.so: no such module in " + (Scratch() / "tree").string()},
       {"without the start", "TestNotes.kem", library + ": the program's library has no EkadHostMain"},
-      {"not a library", "", library + ": invalid ELF header"},
+      {"cut short", "ekad-host.so", library + ": not a module"},
+      {"not a library", "", library + ": not a module"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     fs::remove(library);
     if (row.copy && *row.copy) fs::copy_file(fs::path(EKAD_BIN_DIR) / row.copy, library);
-    if (row.copy && !*row.copy) std::ofstream(library) << std::string(100, 'x');
+    if (row.copy && !*row.copy) std::ofstream(library) << "text";
+    if (row.name == "cut short") fs::resize_file(library, 20000);
     EXPECT_EQ(Run("--version", "stdout", program.string()), 1);
     EXPECT_EQ(error_, "ekad-host: " + row.line + "\n");
     EXPECT_EQ(out_, "");
