@@ -51,7 +51,7 @@ std::string WhyNotToLoad(const fs::path& name) {
 std::string LoadModules(const fs::path& folder) {
   // All of them, before any work: the host loads the others only later.
   for (const char* name : {EKAD_MODULES}) {
-    if (const std::string fault = WhyNotToLoad(folder / name); !fault.empty()) return fault;
+    if (std::string fault = WhyNotToLoad(folder / name); !fault.empty()) return fault;
   }
   for (const char* name : {EKAD_LINKED_MODULES}) {
     const fs::path file = stand_in::FindModuleFile(folder / name);

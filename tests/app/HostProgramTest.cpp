@@ -181,8 +181,15 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
     faults.push_back(
         {module, Contents(fs::path(EKAD_BIN_DIR) / module).substr(0, 5000), "modules/" + module + ": not a module"});
   }
-  for (const std::string module : {"libXEVTOpt.so", "XEVTSymbolObj.kem", "XevrDgStyle.kem", "XEVXStyles.kem"}) {
-    faults.push_back({module, WithAnotherSoname(module), "modules/" + module + ": its soname is not " + module});
+  // Those that the program's library links, which it asks the loader for by their sonames.
+  for (const auto& [module, line] : {
+           std::pair<std::string, std::string>{"libXEVTOpt.so",
+                                               "modules/libXEVTOpt.so: its soname is not libXEVTOpt.so"},
+           {"XEVTSymbolObj.kem", "modules/XEVTSymbolObj.kem: its soname is not XEVTSymbolObj.kem"},
+           {"XevrDgStyle.kem", "modules/XevrDgStyle.kem: its soname is not XevrDgStyle.kem"},
+           {"XEVXStyles.kem", "modules/XEVXStyles.kem: its soname is not XEVXStyles.kem"},
+       }) {
+    faults.push_back({module, WithAnotherSoname(module), line});
   }
   for (const auto& row : faults) {
     Substitute(row.module);
