@@ -1,7 +1,12 @@
 #include "app/Ekad.h"
 
-#include <utility>
+#include <link.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EkCommon/Text.h"
 #include "Tessary/GzRxDynamicLinker.h"
 #include "app/Failure.h"
 #include "app/FormworkSymbols.h"
@@ -9,10 +14,53 @@
 #include "platform/host/graphics/Svg.h"
 #include "platform/product/settings/Job.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of the shared objects in the process, as the loader names them; the program itself has no name.
+std::vector<fs::path> LoadedFiles() {
+  std::vector<fs::path> files;
+  dl_iterate_phdr(
+      [](dl_phdr_info* object, std::size_t, void* found) {
+        if (object->dlpi_name && *object->dlpi_name)
+          static_cast<std::vector<fs::path>*>(found)->push_back(object->dlpi_name);
+        return 0;
+      },
+      &files);
+  return files;
+}
+
+bool SameFolder(const fs::path& file, const fs::path& folder) {
+  std::error_code error;
+  return fs::equivalent(fs::absolute(file, error).parent_path(), folder, error);
+}
+
+// A copy of a module from elsewhere would run other code than the module folder's, and register its classes and
+// services a second time. Throws for the first module that is loaded from another folder, or twice.
+void RequireModulesOnceFrom(const fs::path& folder) {
+  const std::vector<fs::path> loaded = LoadedFiles();
+  for (const std::string_view module : {EKAD_MODULES}) {
+    const std::wstring wanted = ek_text::FromUtf8(module);
+    int copies = 0;
+    for (const fs::path& file : loaded) {
+      if (!ek_text::EqualIgnoringCase(ek_text::FromUtf8(file.filename().native()), wanted)) continue;
+      if (!SameFolder(file, folder)) {
+        throw Failure(std::string(module) + ": loaded from " + file.parent_path().string() + ", not from " +
+                      folder.string());
+      }
+      if (++copies > 1) throw Failure(std::string(module) + ": loaded twice from " + folder.string());
+    }
+  }
+}
+
+}  // namespace
+
 Ekad::Ekad(const std::filesystem::path& moduleFolder) : host_(moduleFolder) {
   for (const wchar_t* file : {L"XEVRKemDbEdit.kem", L"XEVTSymbolObj.kem", L"XevrDgStyle.kem", L"XEVXStyles.kem"}) {
     LoadModule(file);
   }
+  RequireModulesOnceFrom(stand_in::ModuleFolder());
   formworkSymbols_ = std::make_unique<FormworkSymbols>();
   // A reinforcement job would leave the numbers of cotes and levels to a units service, which there is not.
   stand_in::SetActiveJob(kContextFormwork);

@@ -14,7 +14,8 @@ class FormworkSymbols;
 // A running host with the four database modules started, and a working drawing. All that fails here throws Failure.
 class Ekad {
  public:
-  // Without a folder, the modules are those beside the program's libraries.
+  // Without a folder, the modules are those beside the program's libraries. Each module in the process must have
+  // come from that folder, once.
   explicit Ekad(const std::filesystem::path& moduleFolder = {});
   ~Ekad();
 

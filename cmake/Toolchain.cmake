@@ -8,7 +8,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Programs and modules lie side by side, and find each other there.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# With the installed run paths from the start. A shorter one of the build's own would be padded with empty entries, to
+# be rewritten on install, and the loader reads an empty entry as the folder that the user stands in.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition -fno-plt)
 # Clang's sanitizers come with the program, so their symbols are undefined in its libraries.

@@ -51,6 +51,14 @@ class HostProgram : public HostTest {
     if (!other.empty()) std::filesystem::copy_file(std::filesystem::path(EKAD_BIN_DIR) / other, folder / module);
   }
 
+  // Installs the build into a folder of the scratch folder.
+  bool Install(const std::string& prefix) {
+    const std::string command = "cd '" + Scratch().string() +
+                                "' && '" CMAKE_COMMAND "' --install '" EKAD_BIN_DIR "/..' --prefix '" + prefix +
+                                "' >install.log";
+    return std::system(command.c_str()) == 0;
+  }
+
   std::string out_, error_;
   // Said to the shell before the program starts.
   std::string limit_;

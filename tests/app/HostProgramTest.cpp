@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <sstream>
 
 #include "EkCommon/ClassRegistration.h"
 #include "tests/app/HostProgram.h"
@@ -74,8 +75,8 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
       {"show sound --svg ./same", "./same: is the drawing itself, which the picture would replace", 1},
       {"sample --out sound/out", "sound/out: not a directory", 1},
       {"sample --out \"$(printf 'bad\\377')\"", "bad\xff: the name is not UTF-8, as the sample needs", 1},
-      {"--modules nowhere show sound", "libXEVTOpt.so: no such folder nowhere", 1},
-      {"--modules sound show sound", "libXEVTOpt.so: sound is not a folder", 1},
+      {"--modules nowhere show sound", "XEVRKemDbEdit.kem: no such folder nowhere", 1},
+      {"--modules sound show sound", "XEVRKemDbEdit.kem: sound is not a folder", 1},
       {"show ''", "FILE: the name is empty", kUsage},
       {"show sound --svg ''", "--svg: the name is empty", kUsage},
       {"sample --out ''", "--out: the name is empty", kUsage},
@@ -230,33 +231,102 @@ TEST_F(HostProgram, ARunThatWaitsForTheFolderGetsItOnlyOnceTheRunBeforeHasClosed
   close(other);
 }
 
+// Each module that the program uses, in the order in which it loads them.
+constexpr const char* kModules[] = {"libXEVTOpt.so",  "XEVTSymbolObj.kem", "XevrDgStyle.kem",
+                                    "XEVXStyles.kem", "XEVRKemDbEdit.kem", "libXEVTAppCore.so"};
+
+// A copy of a module of the build, whose soname differs from its file name.
+std::string WithAnotherSoname(const std::string& module) {
+  std::string bytes = Contents(fs::path(EKAD_BIN_DIR) / module);
+  const std::string soname(module.c_str(), module.size() + 1);
+  for (std::size_t at = bytes.find(soname); at != bytes.npos; at = bytes.find(soname, at + 1)) bytes[at] = '_';
+  return bytes;
+}
+
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
   const struct {
     const char *module, *substitute, *line;
   } cases[] = {
-      {"XEVRKemDbEdit.kem", "", "XEVRKemDbEdit.kem: no such module in modules"},
-      {"XEVTSymbolObj.kem", "", "XEVTSymbolObj.kem: no such module in modules"},
-      {"XEVXStyles.kem", "TestNoEntry.kem", "XEVXStyles.kem: the module has no entry point"},
-      {"XevrDgStyle.kem", "TestOtherVersion.kem", "XevrDgStyle.kem: the module is built for another interface version"},
+      {"XEVRKemDbEdit.kem", "TestNoEntry.kem", "XEVRKemDbEdit.kem: the module has no entry point"},
+      {"XEVRKemDbEdit.kem", "TestOtherVersion.kem",
+       "XEVRKemDbEdit.kem: the module is built for another interface version"},
       {"ExampleCommands.so", "", "CountEntities: cannot load its code from ExampleCommands.so"},
   };
   for (const auto& row : cases) {
     Substitute(row.module, row.substitute);
     ExpectOneLine("--modules modules sample", row.line);
   }
+
+  // Each module must come whole from the folder, as the program names it, or the program does no work at all.
+  struct Fault {
+    std::string module, bytes, line;
+  };
+  std::vector<Fault> faults;
+  for (const std::string module : kModules) {
+    faults.push_back({module, "", module + ": no such module in modules"});
+    faults.push_back(
+        {module, Contents(fs::path(EKAD_BIN_DIR) / module).substr(0, 5000), "modules/" + module + ": not a module"});
+  }
+  // Those that the program's library links, which it asks the loader for by their sonames.
+  for (const auto& [module, line] : {
+           std::pair<std::string, std::string>{"libXEVTOpt.so",
+                                               "modules/libXEVTOpt.so: its soname is not libXEVTOpt.so"},
+           {"XEVTSymbolObj.kem", "modules/XEVTSymbolObj.kem: its soname is not XEVTSymbolObj.kem"},
+           {"XevrDgStyle.kem", "modules/XevrDgStyle.kem: its soname is not XevrDgStyle.kem"},
+           {"XEVXStyles.kem", "modules/XEVXStyles.kem: its soname is not XEVXStyles.kem"},
+       }) {
+    faults.push_back({module, WithAnotherSoname(module), line});
+  }
+  for (const auto& row : faults) {
+    Substitute(row.module);
+    if (!row.bytes.empty()) std::ofstream(Scratch() / "modules" / row.module) << row.bytes;
+    for (const char* option : {"--modules modules", "--modules=modules"}) {
+      ExpectOneLine(std::string(option) + " sample --out a", row.line);
+      EXPECT_FALSE(fs::exists(Scratch() / "a")) << option << ": " << row.line;
+    }
+  }
+
+  // A module that the loader finds elsewhere first, as LD_LIBRARY_PATH tells it to.
+  fs::create_directory(Scratch() / "elsewhere");
+  fs::copy_file(fs::path(EKAD_BIN_DIR) / "XEVTSymbolObj.kem", Scratch() / "elsewhere/XEVTSymbolObj.kem");
+  limit_ = "export LD_LIBRARY_PATH=\"$PWD/elsewhere\" && ";
+  ExpectOneLine("sample --out a", "XEVTSymbolObj.kem: loaded from " + (Scratch() / "elsewhere").string() +
+                                      ", not from " + fs::canonical(EKAD_BIN_DIR).string());
+  EXPECT_FALSE(fs::exists(Scratch() / "a"));
 }
 
 // The program links some of the modules. Copies of them from another folder must be the only ones that it runs.
 TEST_F(HostProgram, RunsTheModulesOfAnotherFolderAndOfAnInstallation) {
+  // The file once among those that the program printed, and from the folder.
+  const auto expectLoadedOnceFrom = [this](const fs::path& folder, const char* name) {
+    std::istringstream lines(out_);
+    std::vector<fs::path> loaded;
+    for (std::string line; std::getline(lines, line);) loaded.push_back(Scratch() / line);
+    const auto found = std::ranges::find(loaded, name, &fs::path::filename);
+    ASSERT_NE(found, loaded.end()) << name << " is loaded";
+    EXPECT_TRUE(fs::equivalent(found->parent_path(), Scratch() / folder)) << *found << " is from " << folder;
+    EXPECT_EQ(std::ranges::count(loaded, name, &fs::path::filename), 1) << name << " is loaded once";
+  };
+
   Substitute();
   ASSERT_EQ(Run("--modules modules sample --out a"), 0) << error_;
   ASSERT_EQ(Run("--modules modules show a/sample.drawing"), 0) << error_;
   EXPECT_THAT(out_, HasSubstr("objects in all"));
+  ASSERT_EQ(Run("--modules=modules run TestLoadedLibraries.kem ListLibraries"), 0) << error_;
+  for (const char* module : kModules) expectLoadedOnceFrom("modules", module);
+  for (const char* platform : {"ekad-host.so", "libTessary.so"}) expectLoadedOnceFrom(EKAD_BIN_DIR, platform);
 
-  const std::string install = "'" CMAKE_COMMAND "' --install '" EKAD_BIN_DIR "/..' --prefix installed >install.log";
-  ASSERT_EQ(std::system(("cd '" + Scratch().string() + "' && " + install).c_str()), 0);
+  ASSERT_TRUE(Install("installed"));
   ASSERT_EQ(Run("--modules installed/lib/ekad sample --out b"), 0) << error_;
   EXPECT_EQ(Run("show b/sample.drawing", "stdout", (Scratch() / "installed/bin/ekad-host").string()), 0) << error_;
+
+  // The program's library and the modules are those beside the stand-in, wherever the loader found it.
+  fs::copy_file(Scratch() / "modules/TestLoadedLibraries.kem",
+                Scratch() / "installed/lib/ekad/TestLoadedLibraries.kem");
+  limit_ = "export LD_LIBRARY_PATH=\"$PWD/installed/lib/ekad\" && ";
+  ASSERT_EQ(Run("run TestLoadedLibraries.kem ListLibraries"), 0) << error_;
+  for (const char* module : kModules) expectLoadedOnceFrom("installed/lib/ekad", module);
+  for (const char* platform : {"ekad-host.so", "libTessary.so"}) expectLoadedOnceFrom("installed/lib/ekad", platform);
 }
 
 }  // namespace
