@@ -19,15 +19,23 @@ namespace fs = std::filesystem;
 constexpr char kProgram[] = "ekad-host.so";
 constexpr char kStart[] = "EkadHostMain";
 
-// The folder of --modules, which like every option of the program comes before the subcommand. Empty without one.
+// The folder of --modules, which like every option of the program comes before the subcommand. Empty without one,
+// and when it is given more than once, which the program's command line refuses.
 fs::path ModuleFolder(int argc, char** argv) {
   constexpr std::string_view kOption = "--modules";
+  fs::path folder;
+  int given = 0;
   for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == kOption) return i + 1 < argc ? argv[i + 1] : "";
-    if (argument.starts_with(kOption) && argument[kOption.size()] == '=') return argument.substr(kOption.size() + 1);
+    if (argument == kOption) {
+      folder = i + 1 < argc ? argv[++i] : "";
+      ++given;
+    } else if (argument.starts_with(kOption) && argument[kOption.size()] == '=') {
+      folder = argument.substr(kOption.size() + 1);
+      ++given;
+    }
   }
-  return {};
+  return given == 1 ? folder : fs::path();
 }
 
 int Fail(std::string_view line) {
