@@ -1,6 +1,7 @@
-// Starts the program that ekad-host.so holds, which lies beside the stand-in's library. With --modules, it first makes
-// sure that the folder holds every module, and loads from it those that the program links, so that the program's
-// library finds them loaded by name and brings no copies of its own. What fails is one line and status 1.
+// Starts the program that ekad-host.so holds, which lies beside the stand-in's library. It first makes sure that the
+// module folder, the one of --modules or else its own, holds every module whole. With --modules, it then loads from
+// that folder the modules that the program links, so that the program's library finds them loaded by name and brings
+// no copies of its own. What fails is one line and status 1.
 
 #include <dlfcn.h>
 #include <link.h>
@@ -54,13 +55,19 @@ std::string WhyNotToLoad(const fs::path& name) {
   return file.string() + ": " + fault;
 }
 
-// Empty when the folder holds every module whole and those that the program links are loaded from it; else what
-// failed, in one line that names the module and the folder.
-std::string LoadModules(const fs::path& folder) {
+// Empty when the folder holds every module whole; else what is amiss, in one line that names the module and the folder.
+std::string CheckModules(const fs::path& folder) {
   // All of them, before any work: the host loads the others only later.
   for (const char* name : {EKAD_MODULES}) {
     if (std::string fault = WhyNotToLoad(folder / name); !fault.empty()) return fault;
   }
+  return {};
+}
+
+// Empty when the folder holds every module whole and those that the program links are loaded from it; else what
+// failed, in one line that names the module and the folder.
+std::string LoadModules(const fs::path& folder) {
+  if (std::string fault = CheckModules(folder); !fault.empty()) return fault;
   for (const char* name : {EKAD_LINKED_MODULES}) {
     const fs::path file = stand_in::FindModuleFile(folder / name);
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -88,12 +95,13 @@ fs::path ProgramLibrary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const fs::path folder = ModuleFolder(argc, argv); !folder.empty()) {
-    if (const std::string fault = LoadModules(folder); !fault.empty()) return Fail(fault);
-  }
   const fs::path library = ProgramLibrary();
   if (library.empty()) return Fail(std::string(EKAD_STAND_IN) + ": not loaded, so the program's library is not found");
   if (const std::string fault = WhyNotToLoad(library); !fault.empty()) return Fail(fault);
+  // The program's own folder must hold its modules whole too, since the loader would die of one there cut short.
+  const fs::path folder = ModuleFolder(argc, argv);
+  const std::string fault = folder.empty() ? CheckModules(library.parent_path()) : LoadModules(folder);
+  if (!fault.empty()) return Fail(fault);
   void* program = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!program) return Fail(dlerror());
   auto* start = reinterpret_cast<int (*)(int, char**)>(stand_in::FindOwnSymbol(program, kStart));

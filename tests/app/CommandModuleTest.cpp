@@ -65,7 +65,7 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
       {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",
        "ReadClosed: GzDbBlockTableRecord: read while it is closed"},
-      {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: the module did not start"},
+      {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: threw out of its entry point as it started"},
   };
   std::ofstream(Scratch() / "notes.kem")
       << "A text file of notes, which a user may take for a module because of the ending of its name.\n";

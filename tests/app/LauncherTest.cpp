@@ -13,12 +13,14 @@ using testing::HasSubstr;
 
 class Launcher : public HostProgram {
  protected:
-  // A folder with a copy of the command and of the stand-in's libraries, where the program's library would be.
+  // A folder with a copy of the command, of the stand-in's libraries and of the modules, where the program's library
+  // would be.
   fs::path CopyProgram(const fs::path& folder) {
     fs::create_directories(folder);
     for (const fs::path& file : fs::directory_iterator(EKAD_BIN_DIR)) {
       const std::string name = file.filename().string();
-      if (name == "ekad-host" || name.starts_with("libTessary") || name.starts_with("libEkad"))
+      const bool module = name.starts_with("XEV") || name.starts_with("libXEV") || name.starts_with("Xevr");
+      if (name == "ekad-host" || name.starts_with("libTessary") || name.starts_with("libEkad") || module)
         fs::copy_file(file, folder / name);
     }
     return folder / "ekad-host";
@@ -91,6 +93,22 @@ TEST_F(Launcher, AProgramLibraryThatIsMissingOrBadIsOneLine) {
     EXPECT_EQ(error_, "ekad-host: " + row.line + "\n");
     EXPECT_EQ(out_, "");
   }
+}
+
+// Without --modules, the modules come from the program's own folder, which must hold them whole all the same.
+TEST_F(Launcher, AModuleOfItsOwnFolderThatIsMissingOrCutShortIsOneLine) {
+  const fs::path program = CopyProgram(Scratch() / "tree");
+  fs::copy_file(fs::path(EKAD_BIN_DIR) / "ekad-host.so", Scratch() / "tree/ekad-host.so");
+  const std::string tree = (Scratch() / "tree").string();
+  fs::remove(Scratch() / "tree/XEVTSymbolObj.kem");
+  EXPECT_EQ(Run("--version", "stdout", program.string()), 1);
+  EXPECT_EQ(error_, "ekad-host: XEVTSymbolObj.kem: no such module in " + tree + "\n");
+
+  fs::copy_file(fs::path(EKAD_BIN_DIR) / "XEVTSymbolObj.kem", Scratch() / "tree/XEVTSymbolObj.kem");
+  fs::resize_file(Scratch() / "tree/libXEVTOpt.so", 5000);
+  EXPECT_EQ(Run("--version", "stdout", program.string()), 1);
+  EXPECT_EQ(error_, "ekad-host: " + tree + "/libXEVTOpt.so: not a module\n");
+  EXPECT_EQ(out_, "");
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ bool DynamicLinker::Start(Module module, std::wstring_view file) {
   const bool started = Send(*entry, GzRx::kStartUp) == GzRx::kSuccess;
   entry->hasClasses = ClassRecords::Instance().Count() != classes;
   if (!started) {
+    const bool threw = entry->threwAsItStarted;
     Unload(entry);
-    return Fail(file, "the module did not start");
+    return Fail(file, threw ? "threw out of its entry point as it started" : "the module did not start");
   }
   modules_.splice(modules_.end(), modules_, entry);
   return true;
@@ -144,14 +145,16 @@ GzRx::AppRetCode DynamicLinker::Send(Module& module, GzRx::AppMsgCode message) {
     receiver_ = outer;
   });
   // Nothing may pass out of an entry point: the host unwinds through no module, and may be closing. What is thrown
-  // fails the message, and breaks a rule of the host.
+  // fails the message, and breaks a rule of the host; a start-up that fails so says it as it fails.
   try {
     return module.entryPoint(message, &module);
   } catch (...) {
-    const std::string when = message == GzRx::kStartUp  ? "as it started"
-                             : message == GzRx::kUnload ? "as it was unloaded"
-                                                        : "on message " + std::to_string(message);
-    probes::ReportMisuse(ek_text::ToUtf8(module.name) + ": threw out of its entry point " + when);
+    if (message == GzRx::kStartUp) {
+      module.threwAsItStarted = true;
+    } else {
+      const std::string when = message == GzRx::kUnload ? "as it was unloaded" : "on message " + std::to_string(message);
+      probes::ReportMisuse(ek_text::ToUtf8(module.name) + ": threw out of its entry point " + when);
+    }
     return GzRx::kFailure;
   }
 }

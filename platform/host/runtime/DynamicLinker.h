@@ -52,6 +52,8 @@ class DynamicLinker final : public GzRxDynamicLinker {
     int messagesUnderWay = 0;
     bool unlocked = false;
     bool multiDrawingAware = false;
+    // Whether its entry point threw as it started, which fails the start-up.
+    bool threwAsItStarted = false;
   };
   using Modules = std::list<Module>;
 
