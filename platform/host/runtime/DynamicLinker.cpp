@@ -152,7 +152,8 @@ GzRx::AppRetCode DynamicLinker::Send(Module& module, GzRx::AppMsgCode message) {
     if (message == GzRx::kStartUp) {
       module.threwAsItStarted = true;
     } else {
-      const std::string when = message == GzRx::kUnload ? "as it was unloaded" : "on message " + std::to_string(message);
+      const std::string when =
+          message == GzRx::kUnload ? "as it was unloaded" : "on message " + std::to_string(message);
       probes::ReportMisuse(ek_text::ToUtf8(module.name) + ": threw out of its entry point " + when);
     }
     return GzRx::kFailure;
