@@ -9,7 +9,7 @@
 #include "platform/host/Probes.h"
 
 void RunModuleCommand(const std::filesystem::path& module, std::string_view command) {
-  Ekad::LoadModule(ek_text::FromUtf8(module.native()));
+  Ekad::LoadCommandModule(module);
   const std::wstring name = ek_text::FromUtf8(command);
   const GzEdCommandStack* stack = gzedCommandStack();
   if (!stack || !stack->lookup(name)) throw Failure(std::string(command) + ": no such command in " + module.string());

@@ -293,6 +293,15 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
   ExpectOneLine("sample --out a", "XEVTSymbolObj.kem: loaded from " + (Scratch() / "elsewhere").string() +
                                       ", not from " + fs::canonical(EKAD_BIN_DIR).string());
   EXPECT_FALSE(fs::exists(Scratch() / "a"));
+
+  // The library of command modules, which comes only with a command module, before its command.
+  fs::remove(Scratch() / "elsewhere/XEVTSymbolObj.kem");
+  fs::copy_file(fs::path(EKAD_BIN_DIR) / "libXEVTAppCore.so", Scratch() / "elsewhere/libXEVTAppCore.so");
+  ExpectOneLine("run ExampleModule.kem DrawDistribution --save room.drawing",
+                "libXEVTAppCore.so: loaded from " + (Scratch() / "elsewhere").string() + ", not from " +
+                    fs::canonical(EKAD_BIN_DIR).string());
+  EXPECT_EQ(out_, "");
+  EXPECT_FALSE(fs::exists(Scratch() / "room.drawing"));
 }
 
 // The program links some of the modules. Copies of them from another folder must be the only ones that it runs.
