@@ -141,6 +141,9 @@ int Parse(CLI::App& program, int argc, char** argv) {
     return Reporting([&] { program.exit(version); });
   } catch (const CLI::ExtrasError&) {
     return Complain(Unexpected(program), kWrongCommandLine);
+  } catch (const CLI::RequiredError& error) {
+    // An unknown option, such as a file name with a leading dash, is set aside, so what it stood for seems missing.
+    return Complain(program.remaining_size(true) > 0 ? Unexpected(program) : error.what(), kWrongCommandLine);
   } catch (const CLI::ArgumentMismatch& error) {
     return Complain(Mismatched(program, argv[argc - 1], error), kWrongCommandLine);
   } catch (const CLI::ParseError& error) {

@@ -91,6 +91,8 @@ TEST_F(HostProgram, ABadInvocationIsOneLineThatNamesTheFileOrOptionAndWhy) {
       {"show", "FILE is required", kUsage},
       {"show sound more", "more: show has no such argument", kUsage},
       {"sample --bogus", "--bogus: sample has no such option", kUsage},
+      {"show -lead", "-lead: show has no such option", kUsage},
+      {"run -lead.kem X", "-lead.kem: run has no such option", kUsage},
       {"--bogus", "--bogus: no such option", kUsage},
       {"frobnicate", "frobnicate: no such subcommand; ekad-host --help lists them", kUsage},
       {"help", "help: no such subcommand; ekad-host --help lists them", kUsage},
