@@ -151,7 +151,7 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
   EXPECT_FALSE(fs::exists(Scratch() / "picture.svg"));
 }
 
-TEST_F(HostProgram, TheSampleReplacesOnlyWhatItWroteItselfAndOneRunAtATime) {
+TEST_F(HostProgram, TheSampleWritesOnlyIntoAFolderThatItMarkedAndOneRunAtATime) {
   // A file of any of its names in a folder without its lock.
   const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
   const std::string one = unknown + "it stays as it is; remove it or give another --out";
