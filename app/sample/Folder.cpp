@@ -21,6 +21,11 @@ constexpr char kLock[] = "sample.lock";
 // The log is found through the host's paths, which are text.
 bool IsUtf8(const std::string& name) { return ek_text::ToUtf8(ek_text::FromUtf8(name)) == name; }
 
+// The sample's files that are replaced whole, through a temporary copy beside them.
+bool IsReplacedWhole(std::string_view name) {
+  return name == SampleFolder::kLog || name == SampleFolder::kDrawing || name == SampleFolder::kPicture;
+}
+
 // What a run that was killed while it replaced a file of the sample left of it: the host's temporary copy beside the
 // file, NAME.PID.tmp.
 bool IsLeftover(std::string_view name) {
@@ -30,12 +35,11 @@ bool IsLeftover(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
   const bool number = std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
-  const std::string_view file = name.substr(0, dot);
-  return number && (file == SampleFolder::kLog || file == SampleFolder::kDrawing || file == SampleFolder::kPicture);
+  return number && IsReplacedWhole(name.substr(0, dot));
 }
 
 bool IsTheSamplesName(std::string_view name) {
-  if (name == SampleFolder::kLog || name == SampleFolder::kDrawing || name == SampleFolder::kPicture) return true;
+  if (IsReplacedWhole(name)) return true;
   for (const char* ending : SampleFolder::kRegistryEndings) {
     if (name == SampleFolder::kRegistry + std::string(ending)) return true;
   }

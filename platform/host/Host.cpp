@@ -17,7 +17,7 @@
 #include "EkCommon/ScopeExit.h"
 #include "EkCommon/Text.h"
 #include "Tessary/GzRxObject.h"
-#include "platform/host/filing/WholeFile.h"
+#include "platform/host/Reason.h"
 #include "platform/host/runtime/DynamicLinker.h"
 
 namespace stand_in {
