@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -87,6 +89,7 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
       {"Missing.kem", "no such module"},
       {"TestNoEntry.kem", "no entry point"},
       {"TestOtherVersion.kem", "another interface version"},
+      {"TestVersionThrows.kem", "threw out of gzrxGetApiVersion"},
       {Scratch() / "Text.kem", "not a module"},
       {Scratch() / "Cut.kem", "not a module"},
   };
@@ -95,6 +98,12 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
     EXPECT_FALSE(linker.loadModule(ek_text::FromUtf8(file)));
     EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
     EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::HasSubstr(reason)));
+    // Nor is its library left in the process.
+    const std::filesystem::path found = stand_in::FindModuleFile(file);
+    if (void* mapped = found.empty() ? nullptr : dlopen(found.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(mapped);
+      ADD_FAILURE() << file << " stays loaded";
+    }
   }
 }
 
