@@ -61,11 +61,16 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
       {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
+      {"TestFailingCommands.kem ThrowEmpty", "working\n", "ThrowEmpty: stopped by an exception that gives no reason"},
+      {"TestFailingCommands.kem ThrowLines", "working\n", "ThrowLines: first\\nsecond\\r\\tthird\\x1b[31m\\x7f\n"},
+      {"ExampleModule.kem CountEntities \"$(printf 'miss\\ning.drawing')\"", "", "miss\\ning.drawing: no such file\n"},
+      {"\"$(printf 'No\\nthing.kem')\" X", "", "No\\nthing.kem: no such module"},
       {"TestFailingCommands.kem ThrowNumber", "working\n", "ThrowNumber: stopped by an exception of type int"},
       {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
       {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",
        "ReadClosed: GzDbBlockTableRecord: read while it is closed"},
       {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: threw out of its entry point as it started"},
+      {"TestVersionThrows.kem Print", "", "TestVersionThrows.kem: threw out of gzrxGetApiVersion\n"},
   };
   std::ofstream(Scratch() / "notes.kem")
       << "A text file of notes, which a user may take for a module because of the ending of its name.\n";
@@ -85,6 +90,11 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
     EXPECT_EQ(std::count(ran.error.begin(), ran.error.end(), '\n'), 1);
     EXPECT_FALSE(fs::exists(Scratch() / "after.drawing"));
   }
+
+  // Before the program's library, in the launcher.
+  EXPECT_EQ(Run("--modules \"$(printf 'mod\\nules')\" run ExampleModule.kem CountEntities"), 1);
+  EXPECT_THAT(error_, testing::AllOf(HasSubstr(" mod\\nules"), testing::EndsWith("ules\n")));
+  EXPECT_EQ(std::count(error_.begin(), error_.end(), '\n'), 1);
 
   // Past the command and the saving, as the host closes.
   const Outcome ran = Host("run TestThrowsOnUnload.kem Print");
