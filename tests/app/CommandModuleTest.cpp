@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/host/Host.h"
 #include "tests/app/HostProgram.h"
 
 namespace {
@@ -101,6 +102,34 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "working\n");
   EXPECT_EQ(ran.error, "ekad-host: TestThrowsOnUnload.kem: threw out of its entry point as it was unloaded\n");
+}
+
+// The module knows only that its command library did not load; the line says why, in the loader's words where the file
+// went to the loader.
+TEST_F(CommandModule, ACommandLibraryThatDoesNotLoadIsOneLineThatSaysWhy) {
+  const fs::path library = Scratch() / "modules/ExampleCommands.so";
+  const std::string whole = Contents(EKAD_BIN_DIR "/ExampleCommands.so");
+  const struct {
+    const char* name;
+    std::string bytes;  // Of ExampleCommands.so; none when it is missing.
+    std::string reason;
+  } cases[] = {
+      {"needs what nothing defines", Contents(EKAD_BIN_DIR "/TestUnresolved.so"),
+       "modules/ExampleCommands.so: undefined symbol: EkadNowhere"},
+      {"notes", "Notes, named as a library is.\n", "modules/ExampleCommands.so: not a module"},
+      {"cut short", whole.substr(0, 20'000), ""},
+      {"missing", "", "ExampleCommands.so: no such module in modules"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Substitute("ExampleCommands.so");
+    if (!row.bytes.empty()) std::ofstream(library, std::ios::binary) << row.bytes;
+    // Whatever the file check calls a file cut short.
+    const std::string reason =
+        row.reason.empty() ? "modules/ExampleCommands.so: " + stand_in::ModuleFileFault(library) : row.reason;
+    ExpectOneLine("--modules modules run ExampleModule.kem CountEntities",
+                  "CountEntities: cannot load its code from ExampleCommands.so (" + reason + ")");
+  }
 }
 
 // A module given by its path runs the command library beside it, which may be newer than the module folder's.
