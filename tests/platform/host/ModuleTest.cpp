@@ -164,6 +164,27 @@ TEST_F(Modules, ACommandLibraryCutShortIsNotLoaded) {
   EXPECT_TRUE(FreeLibrary(loaded));
 }
 
+TEST_F(Modules, EachLoadOfALibraryIsGivenBackByOneFree) {
+  const std::filesystem::path file = stand_in::ModuleFolder() / "ExampleCommands.so";
+  const auto mapped = [&file] {
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  HMODULE first = LoadLibraryW(L"ExampleCommands.so");
+  HMODULE second = LoadLibraryW(L"examplecommands.SO");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(second, first);
+  EXPECT_TRUE(FreeLibrary(first));
+  EXPECT_TRUE(mapped()) << "a load is still outstanding";
+  EXPECT_TRUE(FreeLibrary(second));
+  EXPECT_THAT(probes::TakeMisuse(), testing::IsEmpty());
+  EXPECT_FALSE(mapped());
+
+  EXPECT_FALSE(FreeLibrary(first));
+  EXPECT_THAT(probes::TakeMisuse(), ElementsAre("FreeLibrary of a library that is not loaded"));
+}
+
 TEST_F(Modules, AnObjectSurvivesProcessesWithAndWithoutItsModule) {
   SaveNoteElsewhere(L"TestNotes.kem", 1);
   ResaveWithProxy();
