@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "EkCommon/ScopeExit.h"
+#include "app/OneLine.h"
 #include "platform/host/Reason.h"
 
 namespace {
@@ -63,7 +64,7 @@ void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file) {
 }
 
 int Complain(std::string_view line, int status) {
-  std::cerr << "ekad-host: " << line << '\n';
+  WriteFailureLine(line);
   return status;
 }
 
@@ -71,7 +72,8 @@ std::string Thrown() {
   try {
     throw;
   } catch (const std::exception& failure) {
-    return failure.what();
+    const std::string_view what = failure.what();
+    return what.empty() ? "stopped by an exception that gives no reason" : std::string(what);
   } catch (Gzad::ErrorStatus status) {
     return gzadStatusText(status);
   } catch (...) {

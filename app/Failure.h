@@ -22,7 +22,7 @@ inline void Require(bool done, std::string_view task) {
 // Fails with the file's name and the reason, taken from the system where the platform got one.
 void RequireFile(Gzad::ErrorStatus status, const std::filesystem::path& file);
 
-// Prints one line on the standard error, and gives the status to end with.
+// Prints one line on the standard error, its control characters escaped, and gives the status to end with.
 int Complain(std::string_view line, int status = 1);
 
 // What the exception being handled says: the text of a standard exception or of a status, and of anything else

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/OneLine.h"
 #include "platform/host/Host.h"
 
 namespace {
@@ -40,7 +41,7 @@ fs::path ModuleFolder(int argc, char** argv) {
 }
 
 int Fail(std::string_view line) {
-  std::cerr << "ekad-host: " << line << '\n';
+  WriteFailureLine(line);
   return 1;
 }
 

@@ -174,7 +174,8 @@ extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv
       Ekad ekad(modules);
       work(ekad);
     }
-    // What a module did wrong as the host closed, such as throwing as it was unloaded.
+    // Any misuse of the host in the whole run that the work did not report, such as a module that threw as the host
+    // unloaded it.
     for (const std::string& misuse : probes::TakeMisuse()) throw Failure(misuse);
   });
 }

@@ -4,31 +4,47 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "platform/host/Host.h"
 #include "platform/host/Probes.h"
+#include "platform/system/LoadFailure.h"
 #include "platform/system/NativePath.h"
 
 namespace {
 
 // How many loads of each library have not been given back.
 std::map<HMODULE, std::int64_t> loads;
+// Why the first load that failed since it was taken did so.
+std::string firstFailure;
 
 void FreeAll() {
   while (!loads.empty()) FreeLibrary(loads.begin()->first);
+  firstFailure.clear();
 }
 
 const stand_in::Component kLibraries(nullptr, FreeAll);
+
+HMODULE Failed(std::string why) {
+  if (firstFailure.empty()) firstFailure = std::move(why);
+  return nullptr;
+}
 
 }  // namespace
 
 HMODULE LoadLibraryW(const wchar_t* file) {
   probes::Trace("LoadLibrary", file);
   if (!file) return nullptr;
-  const std::filesystem::path path = stand_in::FindLibraryFile(stand_in::NativePath(file));
-  if (path.empty() || !stand_in::ModuleFileFault(path).empty()) return nullptr;
+  const std::filesystem::path name = stand_in::NativePath(file);
+  const std::filesystem::path path = stand_in::FindLibraryFile(name);
+  if (path.empty()) return Failed(name.string() + ": " + stand_in::ModuleFileFault(name));
+  if (const std::string fault = stand_in::ModuleFileFault(path); !fault.empty())
+    return Failed(path.string() + ": " + fault);
   const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
-  if (library) ++loads[library];
+  // The loader's words begin with the file's path.
+  if (!library) return Failed(dlerror());
+  ++loads[library];
   return library;
 }
 
@@ -50,3 +66,9 @@ bool FreeLibrary(HMODULE library) {
   if (--load->second == 0) loads.erase(load);
   return dlclose(library) == 0;
 }
+
+namespace stand_in {
+
+std::string TakeLoadFailure() { return std::exchange(firstFailure, {}); }
+
+}  // namespace stand_in

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/host/Host.h"
 #include "tests/app/HostProgram.h"
 
 namespace {
@@ -61,11 +62,16 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem Throw", "working\n", "Throw: out of paper"},
       {"TestFailingCommands.kem refuse", "working\n", "refuse: invalid input"},
       {"TestFailingCommands.kem LeaveOpen", "working\n", "LeaveOpen: left an object open"},
+      {"TestFailingCommands.kem ThrowEmpty", "working\n", "ThrowEmpty: stopped by an exception that gives no reason"},
+      {"TestFailingCommands.kem ThrowLines", "working\n", "ThrowLines: first\\nsecond\\r\\tthird\\x1b[31m\\x7f\n"},
+      {"ExampleModule.kem CountEntities \"$(printf 'miss\\ning.drawing')\"", "", "miss\\ning.drawing: no such file\n"},
+      {"\"$(printf 'No\\nthing.kem')\" X", "", "No\\nthing.kem: no such module"},
       {"TestFailingCommands.kem ThrowNumber", "working\n", "ThrowNumber: stopped by an exception of type int"},
       {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
       {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",
        "ReadClosed: GzDbBlockTableRecord: read while it is closed"},
       {"TestThrowsOnStartUp.kem Print", "", "TestThrowsOnStartUp.kem: threw out of its entry point as it started"},
+      {"TestVersionThrows.kem Print", "", "TestVersionThrows.kem: threw out of gzrxGetApiVersion\n"},
   };
   std::ofstream(Scratch() / "notes.kem")
       << "A text file of notes, which a user may take for a module because of the ending of its name.\n";
@@ -86,11 +92,44 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
     EXPECT_FALSE(fs::exists(Scratch() / "after.drawing"));
   }
 
+  // Before the program's library, in the launcher.
+  EXPECT_EQ(Run("--modules \"$(printf 'mod\\nules')\" run ExampleModule.kem CountEntities"), 1);
+  EXPECT_THAT(error_, testing::AllOf(HasSubstr(" mod\\nules"), testing::EndsWith("ules\n")));
+  EXPECT_EQ(std::count(error_.begin(), error_.end(), '\n'), 1);
+
   // Past the command and the saving, as the host closes.
   const Outcome ran = Host("run TestThrowsOnUnload.kem Print");
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "working\n");
   EXPECT_EQ(ran.error, "ekad-host: TestThrowsOnUnload.kem: threw out of its entry point as it was unloaded\n");
+}
+
+// The module knows only that its command library did not load; the line says why, in the loader's words where the file
+// went to the loader.
+TEST_F(CommandModule, ACommandLibraryThatDoesNotLoadIsOneLineThatSaysWhy) {
+  const fs::path library = Scratch() / "modules/ExampleCommands.so";
+  const std::string whole = Contents(EKAD_BIN_DIR "/ExampleCommands.so");
+  const struct {
+    const char* name;
+    std::string bytes;  // Of ExampleCommands.so; none when it is missing.
+    std::string reason;
+  } cases[] = {
+      {"needs what nothing defines", Contents(EKAD_BIN_DIR "/TestUnresolved.so"),
+       "modules/ExampleCommands.so: undefined symbol: EkadNowhere"},
+      {"notes", "Notes, named as a library is.\n", "modules/ExampleCommands.so: not a module"},
+      {"cut short", whole.substr(0, 20'000), ""},
+      {"missing", "", "ExampleCommands.so: no such module in modules"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Substitute("ExampleCommands.so");
+    if (!row.bytes.empty()) std::ofstream(library, std::ios::binary) << row.bytes;
+    // Whatever the file check calls a file cut short.
+    const std::string reason =
+        row.reason.empty() ? "modules/ExampleCommands.so: " + stand_in::ModuleFileFault(library) : row.reason;
+    ExpectOneLine("--modules modules run ExampleModule.kem CountEntities",
+                  "CountEntities: cannot load its code from ExampleCommands.so (" + reason + ")");
+  }
 }
 
 // A module given by its path runs the command library beside it, which may be newer than the module folder's.

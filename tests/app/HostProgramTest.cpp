@@ -252,7 +252,8 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
       {"XEVRKemDbEdit.kem", "TestNoEntry.kem", "XEVRKemDbEdit.kem: the module has no entry point"},
       {"XEVRKemDbEdit.kem", "TestOtherVersion.kem",
        "XEVRKemDbEdit.kem: the module is built for another interface version"},
-      {"ExampleCommands.so", "", "CountEntities: cannot load its code from ExampleCommands.so"},
+      {"ExampleCommands.so", "",
+       "CountEntities: cannot load its code from ExampleCommands.so (ExampleCommands.so: no such module in modules)"},
   };
   for (const auto& row : cases) {
     Substitute(row.module, row.substitute);

@@ -59,11 +59,20 @@ bool DynamicLinker::loadModule(std::wstring_view file) {
 
   auto* entryPoint = Export<decltype(gzrxEntryPoint)>(library, "gzrxEntryPoint");
   auto* version = Export<decltype(gzrxGetApiVersion)>(library, "gzrxGetApiVersion");
-  if (entryPoint && version && version() == GzRx::kApiVersion) {
-    return Start({std::wstring(BaseName(file)), library, entryPoint, path}, file);
+  const char* fault = nullptr;
+  // What the module's code throws may not pass into the host, which would keep the module loaded.
+  try {
+    if (!entryPoint) {
+      fault = "the module has no entry point";
+    } else if (!version || version() != GzRx::kApiVersion) {
+      fault = "the module is built for another interface version";
+    }
+  } catch (...) {
+    fault = "threw out of gzrxGetApiVersion";
   }
+  if (!fault) return Start({std::wstring(BaseName(file)), library, entryPoint, path}, file);
   dlclose(library);
-  return Fail(file, entryPoint ? "the module is built for another interface version" : "the module has no entry point");
+  return Fail(file, fault);
 }
 
 bool DynamicLinker::Start(Module module, std::wstring_view file) {

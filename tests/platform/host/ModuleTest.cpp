@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -87,6 +89,7 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
       {"Missing.kem", "no such module"},
       {"TestNoEntry.kem", "no entry point"},
       {"TestOtherVersion.kem", "another interface version"},
+      {"TestVersionThrows.kem", "threw out of gzrxGetApiVersion"},
       {Scratch() / "Text.kem", "not a module"},
       {Scratch() / "Cut.kem", "not a module"},
   };
@@ -95,6 +98,12 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
     EXPECT_FALSE(linker.loadModule(ek_text::FromUtf8(file)));
     EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
     EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::HasSubstr(reason)));
+    // Nor is its library left in the process.
+    const std::filesystem::path found = stand_in::FindModuleFile(file);
+    if (void* mapped = found.empty() ? nullptr : dlopen(found.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(mapped);
+      ADD_FAILURE() << file << " stays loaded";
+    }
   }
 }
 
@@ -153,6 +162,27 @@ TEST_F(Modules, ACommandLibraryCutShortIsNotLoaded) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_NE(GetProcAddress(loaded, "CountEntities"), nullptr);
   EXPECT_TRUE(FreeLibrary(loaded));
+}
+
+TEST_F(Modules, EachLoadOfALibraryIsGivenBackByOneFree) {
+  const std::filesystem::path file = stand_in::ModuleFolder() / "ExampleCommands.so";
+  const auto mapped = [&file] {
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  HMODULE first = LoadLibraryW(L"ExampleCommands.so");
+  HMODULE second = LoadLibraryW(L"examplecommands.SO");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(second, first);
+  EXPECT_TRUE(FreeLibrary(first));
+  EXPECT_TRUE(mapped()) << "a load is still outstanding";
+  EXPECT_TRUE(FreeLibrary(second));
+  EXPECT_THAT(probes::TakeMisuse(), testing::IsEmpty());
+  EXPECT_FALSE(mapped());
+
+  EXPECT_FALSE(FreeLibrary(first));
+  EXPECT_THAT(probes::TakeMisuse(), ElementsAre("FreeLibrary of a library that is not loaded"));
 }
 
 TEST_F(Modules, AnObjectSurvivesProcessesWithAndWithoutItsModule) {

@@ -29,7 +29,8 @@ class Registry : public HostTest {
 };
 
 TEST_F(Registry, OpeningCreatesNothingAndCreatingMakesTheParents) {
-  EXPECT_FALSE(OpenKey(HKEY_CURRENT_USER, L"A\\B", KEY_ALL_ACCESS));
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"A\\B", KEY_ALL_ACCESS, &key), ERROR_FILE_NOT_FOUND);
   EXPECT_FALSE(std::filesystem::exists(File()));
 
   EXPECT_TRUE(CreateKey(HKEY_CURRENT_USER, L"A\\B\\C\\"));
@@ -91,7 +92,10 @@ TEST_F(Registry, LeavesADamagedOrForeignFileAsItIs) {
   for (const auto& [name, contents] : cases) {
     SCOPED_TRACE(name);
     std::ofstream(File(), std::ios::binary) << contents;
-    EXPECT_FALSE(CreateKey(HKEY_CURRENT_USER, L"B"));
+    // A registry that cannot be used, not one that lacks the key.
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"A", KEY_READ, &key), ERROR_REGISTRY_IO_FAILED);
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"B", KEY_ALL_ACCESS, &key), ERROR_REGISTRY_IO_FAILED);
     EXPECT_THAT(ValuesAt(L"A"), IsEmpty());
     stand_in::CloseRegistryFile();
     EXPECT_TRUE(FileContents() == contents);

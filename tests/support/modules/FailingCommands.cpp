@@ -28,6 +28,17 @@ void Refuse() {
   throw Gzad::eInvalidInput;
 }
 
+void ThrowEmpty() {
+  gzutPrintf(L"working\n");
+  throw std::runtime_error("");
+}
+
+// A message with control characters, which must not break the one line or reach the terminal as they are.
+void ThrowLines() {
+  gzutPrintf(L"working\n");
+  throw std::runtime_error("first\nsecond\r\tthird\x1b[31m\x7f");
+}
+
 void ThrowNumber() {
   gzutPrintf(L"working\n");
   throw 42;
@@ -62,6 +73,8 @@ GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void*) {
     for (const auto& [name, function] : {std::pair{L"Print", &Print},
                                          {L"Throw", &Throw},
                                          {L"Refuse", &Refuse},
+                                         {L"ThrowEmpty", &ThrowEmpty},
+                                         {L"ThrowLines", &ThrowLines},
                                          {L"ThrowNumber", &ThrowNumber},
                                          {L"ThrowText", &ThrowText},
                                          {L"LeaveOpen", &LeaveOpen},

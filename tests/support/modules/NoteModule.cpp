@@ -58,4 +58,10 @@ GzRx::AppRetCode gzrxEntryPoint(GzRx::AppMsgCode message, void* packet) {
 }
 #endif
 
-std::int32_t gzrxGetApiVersion() { return API_VERSION; }
+std::int32_t gzrxGetApiVersion() {
+#ifdef VERSION_THROWS
+  throw 42;
+#else
+  return API_VERSION;
+#endif
+}
