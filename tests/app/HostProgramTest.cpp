@@ -313,7 +313,7 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
     const std::string arguments = std::string("run ExampleModule.kem DrawDistribution --save ") + row.name;
     if (row.line) {
       ExpectOneLine(arguments, row.line);
-      EXPECT_EQ(Contents(file), "old");
+      EXPECT_TRUE(Contents(file) == "old") << "left as it was";
     } else {
       EXPECT_EQ(Run(arguments), 0) << error_;
       EXPECT_NE(Contents(file), "old");
