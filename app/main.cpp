@@ -31,17 +31,17 @@ constexpr int kWrongCommandLine = 2;
 // For the names of files and folders.
 const CLI::Validator kNotEmpty([](const std::string& name) { return name.empty() ? "the name is empty" : ""; }, "");
 
-void AddSample(CLI::App& program, Work& work) {
+// The sample's folder is held in `held`.
+void AddSample(CLI::App& program, Work& work, std::optional<SampleFolder>& held) {
   const auto folder = std::make_shared<fs::path>("out");
   CLI::App* sample = program.add_subcommand("sample", "Run all six modules, save the drawing and open it again");
   sample->add_option("--out", *folder, "The folder to write into")
       ->type_name("DIR")
       ->capture_default_str()
       ->check(kNotEmpty);
-  // Held as long as the work is kept, since closing the host closes the registry in the folder.
-  sample->callback([&work, folder] {
-    work = [folder, held = std::make_shared<std::optional<SampleFolder>>()](Ekad& ekad) {
-      held->emplace(*folder);
+  sample->callback([&work, &held, folder] {
+    work = [&held, folder](Ekad& ekad) {
+      held.emplace(*folder);
       RunSample(ekad, *folder, std::cout);
     };
   });
@@ -162,8 +162,10 @@ extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv
       ->check(kNotEmpty);
   program.require_subcommand(0, 1);
 
+  // Made before the host, so let go only once the host has closed the registry in it.
+  std::optional<SampleFolder> sampleFolder;
   Work work;
-  AddSample(program, work);
+  AddSample(program, work, sampleFolder);
   AddShow(program, work);
   AddRun(program, work);
   if (const int status = Parse(program, argc, argv); status >= 0) return status;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EkCommon/ScopeExit.h"
 #include "EkCommon/Text.h"
 #include "app/Failure.h"
 #include "platform/host/Reason.h"
@@ -59,22 +60,61 @@ std::vector<std::string> Names(const std::filesystem::path& folder, bool (*passe
   return names;
 }
 
+// Joins the names into "a, b".
+std::string Listed(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + (folder / name).string();
+  return list;
+}
+
+// The files that the sample writes, its lock among them, but not the copies that it removes.
+bool IsWritten(std::string_view name) { return name == kLock || (IsTheSamplesName(name) && !IsLeftover(name)); }
+
+// The sample makes no links. One of its names would let whoever made it point the sample at any file of the user.
+void RequireNoLinks(const std::filesystem::path& folder) {
+  std::vector<std::string> links = Names(folder, IsWritten);
+  std::erase_if(links, [&](const std::string& name) {
+    std::error_code ignored;
+    return !std::filesystem::is_symlink(folder / name, ignored);
+  });
+  if (links.empty()) return;
+  throw Failure(Listed(folder, links) + (links.size() == 1 ? ": a link, which the sample does not follow; remove it"
+                                                           : ": links, which the sample does not follow; remove them"));
+}
+
 // Names them all, so that the user can tell an older run's folder from one that is not the sample's at all.
 void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
   const std::vector<std::string> names = Names(folder, IsTheSamplesName);
   if (names.empty()) return;
-  std::string found;
-  for (const std::string& name : names) found += (found.empty() ? "" : ", ") + (folder / name).string();
-  throw Failure(found + ": not known to be the sample's (the folder has no " + kLock + "), so " +
+  throw Failure(Listed(folder, names) + ": not known to be the sample's (the folder has no " + kLock + "), so " +
                 (names.size() == 1 ? "it stays as it is; remove it" : "they stay as they are; remove them") +
                 " or give another --out");
 }
 
-// Only once the folder is held, since another run may be writing these.
+// For reading, or else for writing, whichever the user may.
+int OpenToLock(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor >= 0 || errno != EACCES) return descriptor;
+  return open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Only once the folder is held, since another run of the sample may be writing these. A run that writes a temporary
+// copy, such as a show that draws into the folder, holds a lock on it until the copy takes its file's place; so only
+// those that nobody holds are removed. The lock is held here until the copy is gone, so that a run that has just made
+// it, and waits for the lock, then finds it gone.
 void RemoveLeftovers(const std::filesystem::path& folder) {
   for (const std::string& name : Names(folder, IsLeftover)) {
-    if (std::error_code error; !std::filesystem::remove(folder / name, error) && error) {
-      throw Failure((folder / name).string() + ": " + stand_in::ErrorText(error.value()));
+    const std::filesystem::path file = folder / name;
+    const int descriptor = OpenToLock(file);
+    // A link, or a pipe that nobody reads, is no copy that a run writes. Of any other that cannot be opened, it is
+    // not known.
+    if (descriptor < 0 && errno != ELOOP && errno != ENXIO) continue;
+    const ScopeExit release([descriptor] {
+      if (descriptor >= 0) close(descriptor);
+    });
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+    if (std::error_code error; !std::filesystem::remove(file, error) && error) {
+      throw Failure(file.string() + ": " + stand_in::ErrorText(error.value()));
     }
   }
 }
@@ -87,11 +127,12 @@ SampleFolder::SampleFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) throw Failure(folder.string() + ": " + stand_in::ErrorText(error.value()));
 
+  RequireNoLinks(folder);
   const std::filesystem::path lock = folder / kLock;
-  lock_ = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+  lock_ = open(lock.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (lock_ < 0 && errno == ENOENT) {
     RequireNoneOfTheSamplesFiles(folder);
-    lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    lock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   }
   if (lock_ < 0) throw Failure(lock.string() + ": " + stand_in::ErrorText(errno));
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {

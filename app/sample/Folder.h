@@ -7,9 +7,10 @@
 // none of them. The temporary copies that a run that was killed leaves of its files, NAME.PID.tmp, count among them.
 class SampleFolder {
  public:
-  // Makes the folder when it is missing, and removes those temporary copies from it. Throws Failure before anything
-  // is written when the folder's name is no UTF-8, when it holds a file of the sample's names but no lock, or when
-  // another run holds it; and when a copy cannot be removed.
+  // Makes the folder when it is missing, and removes those temporary copies from it that no run is writing. Throws
+  // Failure before anything is written when the folder's name is no UTF-8, when a file of the sample's names or its
+  // lock there is a link, when it holds a file of the sample's names but no lock, or when another run holds it; and
+  // when a copy cannot be removed.
   explicit SampleFolder(const std::filesystem::path& folder);
   SampleFolder(const SampleFolder&) = delete;
   SampleFolder& operator=(const SampleFolder&) = delete;

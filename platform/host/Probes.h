@@ -29,6 +29,7 @@ enum Call : std::uint32_t {
   kWrite = 1 << 5,       // A step in writing the drawing file.
   kLoadModule = 1 << 6,  // Loading a product module by name.
   kConvert = 1 << 7,     // Converting a length to another unit.
+  kSync = 1 << 8,        // Making a file that was written last on the disk.
   kAnyCall = ~0u,
 };
 

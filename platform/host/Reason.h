@@ -12,7 +12,8 @@ inline constexpr int kNotARegularFile = -1;
 GZ_API std::string ErrorText(int error);
 
 // Why the last call on whole files (filing/WholeFile.h) or on the registry failed, in this thread. Each such call
-// clears it as it begins, so it is empty after one that succeeded.
+// clears it as it begins, so it is empty after one that succeeded. A FileReplacement is one such call, from its making
+// to its Commit.
 struct Reason {
   // The system's error number, or kNotARegularFile; 0 where the words are not the system's.
   int error = 0;

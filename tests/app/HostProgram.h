@@ -1,9 +1,12 @@
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/host/filing/WholeFile.h"
@@ -16,6 +19,20 @@ inline std::string Contents(const std::filesystem::path& file) {
   return bytes;
 }
 
+// Like std::system, as the user of that number and its group of the same number, which only root may become.
+inline int SystemAs(uid_t user, const std::string& command) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+    }
+    _exit(127);
+  }
+  int status = -1;
+  if (child > 0) waitpid(child, &status, 0);
+  return status;
+}
+
 // Runs ekad-host in the scratch folder, as a user would.
 class HostProgram : public HostTest {
  protected:
@@ -24,7 +41,7 @@ class HostProgram : public HostTest {
           const std::string& program = EKAD_BIN_DIR "/ekad-host") {
     const std::string command = "cd '" + Scratch().string() + "' && " + limit_ + "exec '" + program + "' " + arguments +
                                 " >" + output + " 2>stderr";
-    const int status = std::system(command.c_str());
+    const int status = user_ ? SystemAs(*user_, command) : std::system(command.c_str());
     out_ = output == "stdout" ? Contents(Scratch() / "stdout") : "";
     error_ = Contents(Scratch() / "stderr");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -62,4 +79,6 @@ class HostProgram : public HostTest {
   std::string out_, error_;
   // Said to the shell before the program starts.
   std::string limit_;
+  // Whom the program runs as, where not the test's own user.
+  std::optional<uid_t> user_;
 };

@@ -1,4 +1,5 @@
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,6 +211,41 @@ TEST_F(HostProgram, TheSampleRemovesWhatAKilledRunLeftInItsFolder) {
   for (const char* name : others) EXPECT_EQ(Contents(Scratch() / "a" / name), "the user's") << name;
 }
 
+// A run that draws into the sample's folder, as `show --svg DIR/sample.svg` does, holds no lock on the folder. Its
+// temporary copy is not a leftover while it is being written.
+TEST_F(HostProgram, TheSampleLeavesTheTemporaryCopyOfARunThatIsStillWriting) {
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  stand_in::FileReplacement picture(Scratch() / "a/sample.svg");
+  picture.WriteAt(0, "the other run's");
+  ASSERT_EQ(Run("sample --out a"), 0) << error_;
+  ASSERT_EQ(picture.Commit(), Gzad::eOk) << stand_in::LastReason().words;
+  EXPECT_EQ(Contents(Scratch() / "a/sample.svg"), "the other run's");
+}
+
+// The sample makes no links, so a link of one of its names in its folder could only point it at another file.
+TEST_F(HostProgram, TheSampleRefusesALinkOfItsNamesInItsFolderBeforeWritingAnything) {
+  std::ofstream(Scratch() / "precious.txt") << "precious";
+  for (const std::string name : {"sample.lock", "registry.db", "registry.db-wal", "registry.db-shm", "Ekad.Log",
+                                 "sample.drawing", "sample.svg"}) {
+    for (const char* target : {"../precious.txt", "../nothing.txt"}) {
+      SCOPED_TRACE(name + " -> " + target);
+      fs::remove_all(Scratch() / "a");
+      fs::create_directory(Scratch() / "a");
+      if (name != "sample.lock") std::ofstream(Scratch() / "a/sample.lock");
+      fs::create_symlink(target, Scratch() / "a" / name);
+      ExpectOneLine("sample --out a", "a/" + name + ": a link, which the sample does not follow; remove it");
+      EXPECT_EQ(out_, "");
+      EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "a"), {}), name == "sample.lock" ? 1 : 2);
+      EXPECT_TRUE(fs::is_symlink(Scratch() / "a" / name));
+      if (name != "sample.lock") {
+        EXPECT_EQ(fs::file_size(Scratch() / "a/sample.lock"), 0);
+      }
+      EXPECT_EQ(Contents(Scratch() / "precious.txt"), "precious");
+      EXPECT_FALSE(fs::exists(Scratch() / "nothing.txt"));
+    }
+  }
+}
+
 // Closing the registry removes its log of changes by name. A run that waits for the folder, as the competitor here
 // does, must therefore get it only once the run that holds it has closed the registry too. The competitor takes a
 // shared lock, which an exclusive one keeps out as well.
@@ -231,6 +267,63 @@ TEST_F(HostProgram, ARunThatWaitsForTheFolderGetsItOnlyOnceTheRunBeforeHasClosed
   EXPECT_EQ(first.get(), 0) << error_;
   ExpectOneLine("sample --out a", "a: in use by another run of the sample");
   close(other);
+}
+
+// The temporary copy beside the file must fit in a name too.
+TEST_F(HostProgram, SavesUnderTheLongestNameThatTheSystemAccepts) {
+  ASSERT_EQ(Drawing().saveAs(Scratch() / "sound"), Gzad::eOk);
+  for (const std::string command : {"run ExampleModule.kem DrawDistribution --save ", "show sound --svg "}) {
+    SCOPED_TRACE(command);
+    const std::string longest(255, command[0]), tooLong(256, command[0]);
+    ASSERT_EQ(Run(command + longest), 0) << error_;
+    EXPECT_GT(fs::file_size(Scratch() / longest), 0);
+    ExpectOneLine(command + tooLong, tooLong + ": file name too long");
+  }
+  for (const fs::path& file : fs::directory_iterator(Scratch())) EXPECT_NE(file.extension(), ".tmp") << file;
+}
+
+// As root, a program may write any file; so it runs here as a user that may not.
+TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
+  constexpr uid_t kNobody = 65534;
+  // The user writes the program's output into the scratch folder, and saves into a folder of its own.
+  fs::permissions(Scratch(), fs::perms::all);
+  fs::create_directory(Scratch() / "home");
+  ASSERT_EQ(chown((Scratch() / "home").c_str(), kNobody, kNobody), 0);
+  user_ = kNobody;
+  if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+
+  const struct {
+    const char* name;
+    uid_t owner;
+    fs::perms mode;
+    const char* line;  // None where the file is replaced.
+  } cases[] = {
+      {"home/others", 0, fs::perms(0644), "home/others: permission denied"},
+      {"home/protected", kNobody, fs::perms(0444), "home/protected: permission denied"},
+      {"home/private", kNobody, fs::perms(0600), nullptr},
+      {"home/shared", kNobody, fs::perms(0664), nullptr},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const fs::path file = Scratch() / row.name;
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chown(file.c_str(), row.owner, row.owner), 0);
+    fs::permissions(file, row.mode);
+    const std::string arguments = std::string("run ExampleModule.kem DrawDistribution --save ") + row.name;
+    if (row.line) {
+      ExpectOneLine(arguments, row.line);
+      EXPECT_TRUE(Contents(file) == "old") << "left as it was";
+    } else {
+      EXPECT_EQ(Run(arguments), 0) << error_;
+      EXPECT_NE(Contents(file), "old");
+    }
+    struct stat facts {};
+    ASSERT_EQ(stat(file.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_uid, row.owner);
+    EXPECT_EQ(fs::status(file).permissions(), row.mode);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
 }
 
 // Each module that the program uses, in the order in which it loads them.

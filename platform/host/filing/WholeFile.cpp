@@ -1,12 +1,14 @@
 #include "platform/host/filing/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +50,13 @@ void ReserveInLargePages(std::string& bytes, std::size_t size) {
     madvise(start, size / page * page, MADV_HUGEPAGE);
 }
 
+// Makes the new file's bytes last before it takes the old one's place. A refused sync is asked of no file, so that it
+// is the system's call that fails.
+bool Synced(int descriptor) {
+  const bool refused = probes::Refuses(probes::kSync);
+  return fsync(refused ? -1 : descriptor) == 0 || Failed(refused ? EIO : errno);
+}
+
 // Makes the renaming last. The new file is in place already, so a failure here is not one of the save.
 void SyncFolderOf(const std::filesystem::path& file) {
   const int folder = open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
@@ -56,12 +65,36 @@ void SyncFolderOf(const std::filesystem::path& file) {
   close(folder);
 }
 
-// Renaming would replace a device or a protected file just as well.
+// Renaming needs only the folder, so it would replace a device, a protected file or another user's file just as well.
+// A file without a write bit is protected from root too.
 bool MayReplace(const std::filesystem::path& file) {
   struct stat facts {};
   if (stat(file.c_str(), &facts) != 0) return true;
   if (!S_ISREG(facts.st_mode)) return Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
-  return (facts.st_mode & 0222) != 0 || Failed(EACCES);
+  if ((facts.st_mode & 0222) == 0) return Failed(EACCES);
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || Failed();
+}
+
+// NAME.PID.tmp beside the file, with NAME cut where the whole would be longer than a file name may be.
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+  const std::string ending = "." + std::to_string(getpid()) + ".tmp";
+  std::string name = file.filename().native();
+  name.resize(std::min(name.size(), NAME_MAX - ending.size()));
+  return file.parent_path() / (name + ending);
+}
+
+// Makes the temporary file and locks it for as long as it is open, so that whoever clears the copies that killed runs
+// left can tell it from theirs. Where such a one took it away before it was locked, it is made again. Without locks,
+// as on some network file systems, it is written all the same.
+int CreateLocked(const std::filesystem::path& file) {
+  for (;;) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return descriptor;
+    while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (struct stat facts{}; fstat(descriptor, &facts) != 0 || facts.st_nlink > 0) return descriptor;
+    close(descriptor);
+  }
 }
 
 // Of a file that was opened to be read.
@@ -95,12 +128,16 @@ Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& 
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path& file)
-    : target_(BehindLinks(file)), temporary_(target_.native() + "." + std::to_string(getpid()) + ".tmp") {
+    : target_(BehindLinks(file)), temporary_(TemporaryFor(target_)) {
+  ClearReason();
   if (!Holds(MayReplace(target_) && Allowed())) return;
   unlink(temporary_.c_str());
-  descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  descriptor_ = CreateLocked(temporary_);
   sound_ = Holds(descriptor_ >= 0 || Failed());
-  if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) fchmod(descriptor_, old.st_mode & 0777);
+  // The new file is made under the umask, which would narrow or widen the old one's mode.
+  if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) {
+    sound_ = Holds(fchmod(descriptor_, old.st_mode & 0777) == 0 || Failed());
+  }
 }
 
 FileReplacement::~FileReplacement() {
@@ -115,14 +152,15 @@ void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {
 
 Gzad::ErrorStatus FileReplacement::Commit() {
   ClearReason();
-  const bool written = std::exchange(sound_, false) && Allowed() &&
-                       ((fsync(descriptor_) == 0 && close(std::exchange(descriptor_, -1)) == 0) || Failed());
+  const bool written = std::exchange(sound_, false) && Allowed() && Synced(descriptor_);
   if (!written && error_ != 0) KeepReason(error_);
   if (!written || !Allowed()) return Gzad::eFileAccess;
   if (rename(temporary_.c_str(), target_.c_str()) != 0) {
     Failed();
     return Gzad::eFileAccess;
   }
+  // Only now, since its lock tells that it is still being written. Its bytes are on the disk already.
+  close(std::exchange(descriptor_, -1));
   SyncFolderOf(target_);
   return Gzad::eOk;
 }

@@ -16,9 +16,14 @@ namespace stand_in {
 GZ_API Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes,
                                        std::size_t most = std::string::npos);
 
-// Writes a temporary file beside the target, then syncs and renames it: whatever happens, the file is the old or the
-// new. A link is followed. What is write-protected, or is no regular file, is refused.
-class FileReplacement {
+// Writes a temporary file beside the target, NAME.PID.tmp with NAME cut to fit, then syncs and renames it: whatever
+// happens, the file is the old or the new, with the old one's mode. A link is followed. What the user may not write, or
+// is no regular file, is refused. The temporary file is locked while it exists, so that a copy that a killed run left
+// can be told from one that is being written.
+//
+// It is one call on whole files, which begins as it is made and ends with Commit: the steps between keep the reason
+// of the first that failed, and Commit gives it.
+class GZ_API FileReplacement {
  public:
   explicit FileReplacement(const std::filesystem::path& file);
   FileReplacement(const FileReplacement&) = delete;
@@ -31,7 +36,8 @@ class FileReplacement {
   Gzad::ErrorStatus Commit();
 
  private:
-  // Keeps the system's error number of the first step that was not done until Commit, and gives `done`.
+  // Gives `done`. The first time that it is false, it keeps the error number that the failed step left in LastReason,
+  // for Commit to give back whatever the steps after it leave there.
   bool Holds(bool done);
 
   std::filesystem::path target_;

@@ -53,4 +53,39 @@ TEST_F(WholeFile, EachCallGivesTheReasonOfItsOwnFailureAndASuccessNone) {
   }
 }
 
+// Without the sync, a power cut soon after the renaming could leave a file with none of its bytes.
+TEST_F(WholeFile, AReplacementWhoseSyncFailsFailsAndLeavesTheOldFileAsItWas) {
+  const std::filesystem::path file = Scratch() / "file";
+  const struct {
+    const char* name;
+    std::function<Gzad::ErrorStatus()> call;
+  } cases[] = {
+      {"replace", [&] { return stand_in::ReplaceWholeFile(file, "new"); }},
+      {"save", [&] { return Drawing().saveAs(file); }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::ofstream(file) << "old";
+    probes::FailNth(probes::kSync, 1);
+    EXPECT_EQ(row.call(), Gzad::eFileAccess);
+    EXPECT_TRUE(probes::StopFailing()) << "the new file is synced";
+    EXPECT_EQ(stand_in::LastReason().error, EIO);
+    std::string bytes;
+    ASSERT_EQ(stand_in::ReadWholeFile(file, bytes), Gzad::eOk);
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Scratch()), {}), 1) << "no temporary file is left";
+  }
+}
+
+// The new file is made under the umask, which gives at most one of these modes.
+TEST_F(WholeFile, AReplacedFileKeepsItsMode) {
+  for (const auto mode : {std::filesystem::perms(0600), std::filesystem::perms(0664)}) {
+    const std::filesystem::path file = Scratch() / "file";
+    std::ofstream(file) << "old";
+    std::filesystem::permissions(file, mode);
+    ASSERT_EQ(stand_in::ReplaceWholeFile(file, "new"), Gzad::eOk);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+  }
+}
+
 }  // namespace
