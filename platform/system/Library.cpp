@@ -26,7 +26,7 @@ HMODULE LoadLibraryW(const wchar_t* file) {
   probes::Trace("LoadLibrary", file);
   if (!file) return nullptr;
   const std::filesystem::path path = stand_in::FindLibraryFile(stand_in::NativePath(file));
-  if (path.empty() || !stand_in::ModuleFileFault(path).empty()) return nullptr;
+  if (path.empty() || !stand_in::CheckModuleFile(path).fault.empty()) return nullptr;
   const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
   if (library) ++loads[library];
   return library;
