@@ -1,10 +1,7 @@
 #include "app/Ekad.h"
 
-#include <link.h>
-
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "EkCommon/Text.h"
 #include "Tessary/GzRxDynamicLinker.h"
@@ -16,44 +13,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The files of the shared objects in the process, as the loader names them; the program itself has no name.
-std::vector<fs::path> LoadedFiles() {
-  std::vector<fs::path> files;
-  dl_iterate_phdr(
-      [](dl_phdr_info* object, std::size_t, void* found) {
-        if (object->dlpi_name && *object->dlpi_name)
-          static_cast<std::vector<fs::path>*>(found)->push_back(object->dlpi_name);
-        return 0;
-      },
-      &files);
-  return files;
-}
-
-bool SameFolder(const fs::path& file, const fs::path& folder) {
-  std::error_code error;
-  return fs::equivalent(fs::absolute(file, error).parent_path(), folder, error);
-}
-
-// A copy of a module from elsewhere would run other code than the module folder's, and register its classes and
-// services a second time. Throws for the first module that is loaded from neither folder, or twice.
-void RequireModulesOnceFrom(const fs::path& folder, const fs::path& beside) {
-  const std::vector<fs::path> loaded = LoadedFiles();
-  for (const std::string_view module : {EKAD_MODULES}) {
-    const std::wstring wanted = ek_text::FromUtf8(module);
-    int copies = 0;
-    for (const fs::path& file : loaded) {
-      if (!ek_text::EqualIgnoringCase(ek_text::FromUtf8(file.filename().native()), wanted)) continue;
-      if (!SameFolder(file, folder) && !SameFolder(file, beside)) {
-        std::error_code error;
-        const bool two = !beside.empty() && !fs::equivalent(beside, folder, error);
-        throw Failure(std::string(module) + ": loaded from " + file.parent_path().string() + ", not from " +
-                      folder.string() + (two ? " or " + beside.string() : ""));
-      }
-      if (++copies > 1) throw Failure(std::string(module) + ": loaded twice from " + folder.string());
-    }
-  }
+// Each module in the process comes from the module folder, once.
+void RequireModulesOnce() {
+  if (std::string fault = stand_in::ModulesOnceFrom(stand_in::ModuleFolder(), {EKAD_MODULES}); !fault.empty())
+    throw Failure(fault);
 }
 
 }  // namespace
@@ -62,7 +25,7 @@ Ekad::Ekad(const std::filesystem::path& moduleFolder) : host_(moduleFolder) {
   for (const wchar_t* file : {L"XEVRKemDbEdit.kem", L"XEVTSymbolObj.kem", L"XevrDgStyle.kem", L"XEVXStyles.kem"}) {
     LoadModule(file);
   }
-  RequireModulesOnceFrom(stand_in::ModuleFolder(), {});
+  RequireModulesOnce();
   formworkSymbols_ = std::make_unique<FormworkSymbols>();
   // A reinforcement job would leave the numbers of cotes and levels to a units service, which there is not.
   stand_in::SetActiveJob(kContextFormwork);
@@ -90,8 +53,9 @@ void Ekad::LoadModule(std::wstring_view file) {
 
 void Ekad::LoadCommandModule(const std::filesystem::path& file) {
   LoadModule(ek_text::FromUtf8(file.native()));
-  // Its libXEVTAppCore.so comes with it, by its run path from beside it, or from where LD_LIBRARY_PATH says.
-  RequireModulesOnceFrom(stand_in::ModuleFolder(), stand_in::FindModuleFile(file).parent_path());
+  // The modules that it links, such as libXEVTAppCore.so, the loader finds loaded, as ekad-host loads all six first;
+  // but a name in another letter case would bring a second copy.
+  RequireModulesOnce();
 }
 
 void Ekad::WorkOn(std::unique_ptr<GzDbDatabase> drawing) {

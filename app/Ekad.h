@@ -27,7 +27,7 @@ class Ekad {
   void WriteSvg(const std::filesystem::path& file) const;
 
   static void LoadModule(std::wstring_view file);
-  // And requires each module in the process once, from the module folder or from beside the command module.
+  // And requires each module in the process once, from the module folder, as the constructor does.
   static void LoadCommandModule(const std::filesystem::path& file);
 
   // The editor factory of a reinforcement class.

@@ -1,7 +1,7 @@
-// Starts the program that ekad-host.so holds, which lies beside the stand-in's library. It first makes sure that the
-// module folder, the one of --modules or else its own, holds every module whole. With --modules, it then loads from
-// that folder the modules that the program links, so that the program's library finds them loaded by name and brings
-// no copies of its own. What fails is one line and status 1.
+// Starts the program that ekad-host.so holds, which lies beside the stand-in's library. It first loads all six modules
+// from the module folder, the one of --modules or else its own, by their paths and each checked whole before the
+// loader maps it. So the program's library, and a command module later, find them loaded by name, and the loader
+// brings no copy from beside a command module or from where LD_LIBRARY_PATH says. What fails is one line and status 1.
 
 #include <dlfcn.h>
 #include <link.h>
@@ -21,13 +21,20 @@ namespace fs = std::filesystem;
 constexpr char kProgram[] = "ekad-host.so";
 constexpr char kStart[] = "EkadHostMain";
 
-// The folder of --modules, which like every option of the program comes before the subcommand. Empty without one,
-// and when it is given more than once, which the program's command line refuses.
-fs::path ModuleFolder(int argc, char** argv) {
+// What the launcher reads of the command line: the folder of --modules, which like every option of the program comes
+// before the subcommand, and the subcommand. The folder is empty without one, and when it is given more than once,
+// which the program's command line refuses.
+struct CommandLine {
+  fs::path modules;
+  std::string_view subcommand;
+};
+
+CommandLine Read(int argc, char** argv) {
   constexpr std::string_view kOption = "--modules";
   fs::path folder;
   int given = 0;
-  for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
     const std::string_view argument = argv[i];
     if (argument == kOption) {
       folder = i + 1 < argc ? argv[++i] : "";
@@ -37,49 +44,12 @@ fs::path ModuleFolder(int argc, char** argv) {
       ++given;
     }
   }
-  return given == 1 ? folder : fs::path();
+  return {given == 1 ? folder : fs::path(), i < argc ? argv[i] : ""};
 }
 
 int Fail(std::string_view line) {
   WriteFailureLine(line);
   return 1;
-}
-
-// Empty when the module file may go to the loader, else one line that names the file and its folder: what is there by
-// its path, and what is not by its name, since the words for it name the folder.
-std::string WhyNotToLoad(const fs::path& name) {
-  const std::string fault = stand_in::ModuleFileFault(name);
-  if (fault.empty()) return {};
-  std::error_code error;
-  fs::path file = stand_in::FindModuleFile(name);
-  if (file.empty()) file = fs::exists(fs::symlink_status(name, error)) ? name : name.filename();
-  return file.string() + ": " + fault;
-}
-
-// Empty when the folder holds every module whole; else what is amiss, in one line that names the module and the folder.
-std::string CheckModules(const fs::path& folder) {
-  // All of them, before any work: the host loads the others only later.
-  for (const char* name : {EKAD_MODULES}) {
-    if (std::string fault = WhyNotToLoad(folder / name); !fault.empty()) return fault;
-  }
-  return {};
-}
-
-// Empty when the folder holds every module whole and those that the program links are loaded from it; else what
-// failed, in one line that names the module and the folder.
-std::string LoadModules(const fs::path& folder) {
-  if (std::string fault = CheckModules(folder); !fault.empty()) return fault;
-  for (const char* name : {EKAD_LINKED_MODULES}) {
-    const fs::path file = stand_in::FindModuleFile(folder / name);
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) return dlerror();
-    // The program's library asks for the module by its file name. Had the copy another soname, that name would not
-    // find it, and a second copy would come from the program's own folder.
-    void* named = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-    if (named) dlclose(named);
-    if (named != module) return file.string() + ": its soname is not " + name;
-  }
-  return {};
 }
 
 // Beside the stand-in's library, as the loader found it, where the host also seeks the modules: so the program and
@@ -98,10 +68,12 @@ fs::path ProgramLibrary() {
 int main(int argc, char** argv) {
   const fs::path library = ProgramLibrary();
   if (library.empty()) return Fail(std::string(EKAD_STAND_IN) + ": not loaded, so the program's library is not found");
-  if (const std::string fault = WhyNotToLoad(library); !fault.empty()) return Fail(fault);
-  // The program's own folder must hold its modules whole too, since the loader would die of one there cut short.
-  const fs::path folder = ModuleFolder(argc, argv);
-  const std::string fault = folder.empty() ? CheckModules(library.parent_path()) : LoadModules(folder);
+  const CommandLine given = Read(argc, argv);
+  const fs::path folder = given.modules.empty() ? library.parent_path() : given.modules;
+  std::string fault = stand_in::CheckModulesIn(library.parent_path(), {kProgram});
+  if (fault.empty()) fault = stand_in::LoadModulesFrom(folder, {EKAD_MODULES});
+  // The sample gives a command of the example's, which must be whole before it does any work.
+  if (fault.empty() && given.subcommand == "sample") fault = stand_in::CheckModulesIn(folder, {EKAD_EXAMPLE_FILES});
   if (!fault.empty()) return Fail(fault);
   void* program = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!program) return Fail(dlerror());

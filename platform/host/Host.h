@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "Tessary/Gzad.h"
 
@@ -29,19 +31,45 @@ class GZ_API Component {
 
 GZ_API const std::filesystem::path& ModuleFolder();
 
-// The file of that name, in any letter case; a name without a folder is sought in ModuleFolder. Empty when missing.
-GZ_API std::filesystem::path FindModuleFile(const std::filesystem::path& name);
-
 // The file of a library that a module's code asks for, in any letter case: a name without a folder is sought first
 // beside the module whose command or message is under way, then in ModuleFolder. Empty when missing.
 GZ_API std::filesystem::path FindLibraryFile(const std::filesystem::path& name);
 
-// Why the file of that name, sought as FindModuleFile seeks it, may not go to the loader, in words that follow the
-// name: "no such module in DIR", "no such folder DIR", "DIR is not a folder", "is a directory", "a link to nothing",
-// "not a regular file", "not a module" or the system's reason. Empty when it may go. The loader gets only a whole ELF
-// file of this system, whose program headers and loaded segments lie inside it: the loader maps a segment of a file
-// cut short all the same, and the process dies of the first touch past the file's end.
-GZ_API std::string ModuleFileFault(const std::filesystem::path& file);
+// A file of a module, or of a library that a module loads, as CheckModuleFile found it.
+struct ModuleFile {
+  // The regular file of that name, in the letter case that it has; else what is there by the name, such as a
+  // folder or a link to nothing; empty when nothing is.
+  std::filesystem::path path;
+  // Why it may not go to the loader, in words that follow its name; empty when it may.
+  std::string fault;
+  // The name that the file gives itself, under which the loader finds it loaded; empty when it gives none.
+  std::string soname;
+};
+
+// Seeks the file of that name in any letter case, a name without a folder in ModuleFolder, and checks it whole. The
+// faults: "no such module in DIR", "no such folder DIR", "DIR is not a folder", "is a directory", "a link to nothing",
+// "not a regular file", "not a module", "built for another processor" (another machine, class or byte order), "cut
+// short" or the system's reason. The loader gets only an ELF file of this processor whose program headers and
+// loaded segments lie inside it: the loader maps a segment of a file cut short all the same, and the process dies of
+// the first touch past the file's end.
+GZ_API ModuleFile CheckModuleFile(const std::filesystem::path& name);
+
+// Rules for the modules of a folder, named by the file names that the build gives them. Each gives one line that
+// names the module and why, in which what is there is named by its path, and what is not by its name, since the
+// words for it name the folder; or nothing when the rule holds.
+
+// Each is in the folder whole, as CheckModuleFile checks it.
+GZ_API std::string CheckModulesIn(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
+
+// Checks them all, each also with its file name as its soname, then loads each by its path, in the order given, for
+// the life of the process. Whatever then asks the loader for one by its name, the program's library or a command
+// module, finds it loaded, and the loader seeks no copy along LD_LIBRARY_PATH or a run path. Each must come after
+// those of them that it links, which the loader would otherwise seek so.
+GZ_API std::string LoadModulesFrom(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
+
+// Each that is in the process was loaded from the folder, once: a copy from elsewhere would run other code, and
+// register its classes and services a second time. Files in the process match the names in any letter case.
+GZ_API std::string ModulesOnceFrom(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
 
 // What a library opened with dlopen exports itself, not what its dependencies do. Null when it has no such symbol.
 GZ_API void* FindOwnSymbol(void* library, const char* name);

@@ -38,8 +38,8 @@ HMODULE LoadLibraryW(const wchar_t* file) {
   if (!file) return nullptr;
   const std::filesystem::path name = stand_in::NativePath(file);
   const std::filesystem::path path = stand_in::FindLibraryFile(name);
-  if (path.empty()) return Failed(name.string() + ": " + stand_in::ModuleFileFault(name));
-  if (const std::string fault = stand_in::ModuleFileFault(path); !fault.empty())
+  if (path.empty()) return Failed(name.string() + ": " + stand_in::CheckModuleFile(name).fault);
+  if (const std::string fault = stand_in::CheckModuleFile(path).fault; !fault.empty())
     return Failed(path.string() + ": " + fault);
   const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
   // The loader's words begin with the file's path.

@@ -1,8 +1,12 @@
+#include <elf.h>
+#include <link.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
-#include "platform/host/Host.h"
 #include "tests/app/HostProgram.h"
 
 namespace {
@@ -50,11 +54,16 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"Nothing.kem CountEntities", "", "Nothing.kem: no such module"},
       {"ExampleModule.kem Frobnicate", "", "Frobnicate: no such command in ExampleModule.kem"},
       {"./notes.kem CountEntities", "", "./notes.kem: not a module"},
-      {"./cut1000.kem X", "", "./cut1000.kem: not a module"},
-      {"./cut5000.kem X", "", "./cut5000.kem: not a module"},
-      {"./cut20000.kem X", "", "./cut20000.kem: not a module"},
-      {"./cut200000.kem X", "", "./cut200000.kem: not a module"},
-      {"./cut2000000.kem X", "", "./cut2000000.kem: not a module"},
+      {"./cut1000.kem X", "", "./cut1000.kem: cut short"},
+      {"./cut5000.kem X", "", "./cut5000.kem: cut short"},
+      {"./cut20000.kem X", "", "./cut20000.kem: cut short"},
+      {"./cut200000.kem X", "", "./cut200000.kem: cut short"},
+      {"./cut2000000.kem X", "", "./cut2000000.kem: cut short"},
+      {"./machine.kem X", "", "./machine.kem: built for another processor"},
+      {"./class.kem X", "", "./class.kem: built for another processor"},
+      {"./order.kem X", "", "./order.kem: built for another processor"},
+      {"TestNoEntry.kem X", "", "TestNoEntry.kem: the module has no entry point"},
+      {"TestOtherVersion.kem X", "", "TestOtherVersion.kem: the module is built for another interface version"},
       {". X", "", ".: is a directory"},
       {"./folder.kem X", "", "./folder.kem: is a directory"},
       {"./dangling.kem X", "", "./dangling.kem: a link to nothing"},
@@ -79,6 +88,19 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   const std::string module = Contents(EKAD_BIN_DIR "/XEVXStyles.kem");
   for (const int length : {1'000, 5'000, 20'000, 200'000, 2'000'000}) {
     std::ofstream(Scratch() / ("cut" + std::to_string(length) + ".kem"), std::ios::binary) << module.substr(0, length);
+  }
+  // The ELF header of another processor: its machine, its class, its byte order.
+  const struct {
+    const char* name;
+    std::size_t at;
+    char flip;
+  } foreign[] = {{"machine", offsetof(ElfW(Ehdr), e_machine), 0x40},
+                 {"class", EI_CLASS, ELFCLASS32 ^ ELFCLASS64},
+                 {"order", EI_DATA, ELFDATA2LSB ^ ELFDATA2MSB}};
+  for (const auto& [name, at, flip] : foreign) {
+    std::string bytes = module;
+    bytes[at] ^= flip;
+    std::ofstream(Scratch() / (name + std::string(".kem")), std::ios::binary) << bytes;
   }
   fs::create_directory(Scratch() / "folder.kem");
   fs::create_symlink("nowhere.kem", Scratch() / "dangling.kem");
@@ -117,18 +139,15 @@ TEST_F(CommandModule, ACommandLibraryThatDoesNotLoadIsOneLineThatSaysWhy) {
       {"needs what nothing defines", Contents(EKAD_BIN_DIR "/TestUnresolved.so"),
        "modules/ExampleCommands.so: undefined symbol: EkadNowhere"},
       {"notes", "Notes, named as a library is.\n", "modules/ExampleCommands.so: not a module"},
-      {"cut short", whole.substr(0, 20'000), ""},
+      {"cut short", whole.substr(0, 20'000), "modules/ExampleCommands.so: cut short"},
       {"missing", "", "ExampleCommands.so: no such module in modules"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     Substitute("ExampleCommands.so");
     if (!row.bytes.empty()) std::ofstream(library, std::ios::binary) << row.bytes;
-    // Whatever the file check calls a file cut short.
-    const std::string reason =
-        row.reason.empty() ? "modules/ExampleCommands.so: " + stand_in::ModuleFileFault(library) : row.reason;
     ExpectOneLine("--modules modules run ExampleModule.kem CountEntities",
-                  "CountEntities: cannot load its code from ExampleCommands.so (" + reason + ")");
+                  "CountEntities: cannot load its code from ExampleCommands.so (" + row.reason + ")");
   }
 }
 
@@ -155,6 +174,57 @@ TEST_F(CommandModule, AModuleGivenByItsPathRunsTheCommandLibraryBesideIt) {
     const Outcome ran = Host("run '" + row.module + "' Origin");
     EXPECT_EQ(ran.status, 0) << row.module << ": " << ran.error;
     EXPECT_EQ(ran.out, row.printed) << row.module;
+  }
+}
+
+// As a user keeps a copy of the example in a folder of their own: the module folder gives what it links.
+TEST_F(CommandModule, TheExampleRunsFromAFolderThatHoldsOnlyItAndItsCommandLibrary) {
+  fs::create_directory(Scratch() / "dir");
+  for (const char* file : {"ExampleModule.kem", "ExampleCommands.so"}) {
+    fs::copy_file(fs::path(EKAD_BIN_DIR) / file, Scratch() / "dir" / file);
+  }
+  const Outcome ran = Host("run ./dir/ExampleModule.kem CountEntities");
+  ASSERT_EQ(ran.status, 0) << ran.error;
+  EXPECT_EQ(ran.out, "Entities in the model space: 0\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "dir"), {}), 2);
+}
+
+// Every module comes from the module folder, loaded before any command module. A libXEVTAppCore.so beside the command
+// module, or a copy of a module in a folder that LD_LIBRARY_PATH names, is never mapped, however much of it is there.
+TEST_F(CommandModule, EveryModuleComesFromTheModuleFolderWhateverLiesBesideTheCommandModuleOrAlongTheLibraryPath) {
+  Substitute();
+  fs::create_directory(Scratch() / "dir");
+  for (const char* file : {"ExampleModule.kem", "ExampleCommands.so", "TestLoadedLibraries.kem"}) {
+    fs::copy_file(fs::path(EKAD_BIN_DIR) / file, Scratch() / "dir" / file);
+  }
+  fs::create_directory(Scratch() / "cut");
+  for (const char* module : kModuleFiles) {
+    const std::string bytes = Contents(fs::path(EKAD_BIN_DIR) / module);
+    std::ofstream(Scratch() / "cut" / module, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  const std::string core = Contents(EKAD_BIN_DIR "/libXEVTAppCore.so");
+  const fs::path beside = Scratch() / "dir/libXEVTAppCore.so";
+  const struct {
+    const char* name;
+    std::optional<std::size_t> length;  // None for no file.
+  } besides[] = {
+      {"whole", core.size()},           {"cut in its headers", 200},         {"cut at 20,000 bytes", 20'000},
+      {"cut in half", core.size() / 2}, {"one byte short", core.size() - 1}, {"missing", std::nullopt},
+  };
+  for (const auto& row : besides) {
+    fs::remove(beside);
+    if (row.length) std::ofstream(beside, std::ios::binary) << core.substr(0, *row.length);
+    for (const char* environment : {"", "export LD_LIBRARY_PATH=\"$PWD/cut\" && "}) {
+      for (const char* option : {"", "--modules modules "}) {
+        SCOPED_TRACE(std::string("beside it: ") + row.name + "; " + environment + option);
+        limit_ = environment;
+        const Outcome ran = Host(option + std::string("run ./dir/ExampleModule.kem CountEntities"));
+        EXPECT_EQ(ran.status, 0) << ran.error;
+        EXPECT_EQ(ran.out, "Entities in the model space: 0\n");
+        ASSERT_EQ(Run(option + std::string("run ./dir/TestLoadedLibraries.kem ListLibraries")), 0) << error_;
+        for (const char* module : kModuleFiles) ExpectLoadedOnceFrom(*option ? "modules" : EKAD_BIN_DIR, module);
+      }
+    }
   }
 }
 

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/host/filing/WholeFile.h"
 #include "tests/support/HostTest.h"
@@ -33,6 +36,9 @@ inline int SystemAs(uid_t user, const std::string& command) {
   return status;
 }
 
+// The file names of the six modules, in the order in which the program loads them.
+inline constexpr const char* kModuleFiles[] = {EKAD_MODULES};
+
 // Runs ekad-host in the scratch folder, as a user would.
 class HostProgram : public HostTest {
  protected:
@@ -52,20 +58,33 @@ class HostProgram : public HostTest {
     EXPECT_EQ(error_, "ekad-host: " + line + "\n") << arguments;
   }
 
-  // A folder of copies of all the modules, in which another file stands in for one of them, or none does. Copies,
-  // since the loader takes a link for the file that it names. The stand-in platform and the program's own library
-  // are not modules: they come from the program's folder.
+  // A folder of copies of the six modules, of the example's command module and its library, which the sample gives,
+  // and of TestLoadedLibraries.kem, in which another file stands in for one of them, or none does. Copies, since the
+  // loader takes a link for the file that it names. The stand-in platform and the program's own library are not
+  // modules: they come from the program's folder.
   void Substitute(const std::string& module = "", const std::string& other = "") {
     const std::filesystem::path folder = Scratch() / "modules";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
-    for (const std::filesystem::path& file : std::filesystem::directory_iterator(EKAD_BIN_DIR)) {
-      const std::string name = file.filename().string();
-      const bool library = file.extension() == ".so" || file.extension() == ".kem";
-      const bool platform = name.starts_with("libTessary") || name.starts_with("libEkad") || name == "ekad-host.so";
-      if (library && !platform && name != module) std::filesystem::copy_file(file, folder / name);
-    }
+    const auto copy = [&](const std::string& name) {
+      if (name != module) std::filesystem::copy_file(std::filesystem::path(EKAD_BIN_DIR) / name, folder / name);
+    };
+    for (const char* name : kModuleFiles) copy(name);
+    for (const char* name : {"ExampleModule.kem", "ExampleCommands.so", "TestLoadedLibraries.kem"}) copy(name);
     if (!other.empty()) std::filesystem::copy_file(std::filesystem::path(EKAD_BIN_DIR) / other, folder / module);
+  }
+
+  // After a run of TestLoadedLibraries.kem's command ListLibraries, which printed the file of each library in the
+  // process: that the file of that name is once among them, and from the folder.
+  void ExpectLoadedOnceFrom(const std::filesystem::path& folder, const std::filesystem::path& name) const {
+    std::istringstream lines(out_);
+    std::vector<std::filesystem::path> loaded;
+    for (std::string line; std::getline(lines, line);) loaded.push_back(Scratch() / line);
+    const auto found = std::ranges::find(loaded, name, &std::filesystem::path::filename);
+    ASSERT_NE(found, loaded.end()) << name << " is loaded";
+    EXPECT_TRUE(std::filesystem::equivalent(found->parent_path(), Scratch() / folder))
+        << *found << " is from " << folder;
+    EXPECT_EQ(std::ranges::count(loaded, name, &std::filesystem::path::filename), 1) << name << " is loaded once";
   }
 
   // Installs the build into a folder of the scratch folder.

@@ -326,52 +326,39 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
 }
 
-// Each module that the program uses, in the order in which it loads them.
-constexpr const char* kModules[] = {"libXEVTOpt.so",  "XEVTSymbolObj.kem", "XevrDgStyle.kem",
-                                    "XEVXStyles.kem", "XEVRKemDbEdit.kem", "libXEVTAppCore.so"};
-
-// A copy of a module of the build, whose soname differs from its file name.
-std::string WithAnotherSoname(const std::string& module) {
-  std::string bytes = Contents(fs::path(EKAD_BIN_DIR) / module);
-  const std::string soname(module.c_str(), module.size() + 1);
-  for (std::size_t at = bytes.find(soname); at != bytes.npos; at = bytes.find(soname, at + 1)) bytes[at] = '_';
+// A copy of a file of the build in which each whole name, as the file keeps it with a null after it, is written over
+// from its start with another: the soname, say, or the name of a library that the file asks for.
+std::string WithName(const std::string& file, const std::string& name, const std::string& other) {
+  std::string bytes = Contents(fs::path(EKAD_BIN_DIR) / file);
+  const std::string whole(name.c_str(), name.size() + 1);
+  for (std::size_t at = bytes.find(whole); at != bytes.npos; at = bytes.find(whole, at + 1))
+    bytes.replace(at, other.size(), other);
+  EXPECT_NE(bytes, Contents(fs::path(EKAD_BIN_DIR) / file)) << file << " has no name " << name;
   return bytes;
 }
 
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
-  const struct {
-    const char *module, *substitute, *line;
-  } cases[] = {
-      {"XEVRKemDbEdit.kem", "TestNoEntry.kem", "XEVRKemDbEdit.kem: the module has no entry point"},
-      {"XEVRKemDbEdit.kem", "TestOtherVersion.kem",
-       "XEVRKemDbEdit.kem: the module is built for another interface version"},
-      {"ExampleCommands.so", "",
-       "CountEntities: cannot load its code from ExampleCommands.so (ExampleCommands.so: no such module in modules)"},
-  };
-  for (const auto& row : cases) {
-    Substitute(row.module, row.substitute);
-    ExpectOneLine("--modules modules sample", row.line);
-  }
+  // Another library in the place of a module, whose soname is its own.
+  Substitute("XEVRKemDbEdit.kem", "TestNoEntry.kem");
+  ExpectOneLine("--modules modules sample", "modules/XEVRKemDbEdit.kem: its soname is not XEVRKemDbEdit.kem");
 
-  // Each module must come whole from the folder, as the program names it, or the program does no work at all.
+  // Each module must come whole from the folder, as the program names it, and so must the example's command module
+  // and its library for the sample, or the program does no work at all.
   struct Fault {
     std::string module, bytes, line;
   };
   std::vector<Fault> faults;
-  for (const std::string module : kModules) {
-    faults.push_back({module, "", module + ": no such module in modules"});
+  std::vector<std::string> files(std::begin(kModuleFiles), std::end(kModuleFiles));
+  files.insert(files.end(), {"ExampleModule.kem", "ExampleCommands.so"});
+  for (const std::string& file : files) {
+    faults.push_back({file, "", file + ": no such module in modules"});
     faults.push_back(
-        {module, Contents(fs::path(EKAD_BIN_DIR) / module).substr(0, 5000), "modules/" + module + ": not a module"});
+        {file, Contents(fs::path(EKAD_BIN_DIR) / file).substr(0, 5000), "modules/" + file + ": cut short"});
   }
-  // Those that the program's library links, which it asks the loader for by their sonames.
-  for (const auto& [module, line] : {
-           std::pair<std::string, std::string>{"libXEVTOpt.so",
-                                               "modules/libXEVTOpt.so: its soname is not libXEVTOpt.so"},
-           {"XEVTSymbolObj.kem", "modules/XEVTSymbolObj.kem: its soname is not XEVTSymbolObj.kem"},
-           {"XevrDgStyle.kem", "modules/XevrDgStyle.kem: its soname is not XevrDgStyle.kem"},
-           {"XEVXStyles.kem", "modules/XEVXStyles.kem: its soname is not XEVXStyles.kem"},
-       }) {
-    faults.push_back({module, WithAnotherSoname(module), line});
+  // What asks the loader for a module, the program's library or a command module, asks for it by its soname.
+  for (const std::string module : kModuleFiles) {
+    std::string line = "modules/" + module;
+    faults.push_back({module, WithName(module, module, "_"), line.append(": its soname is not ").append(module)});
   }
   for (const auto& row : faults) {
     Substitute(row.module);
@@ -381,45 +368,29 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
       EXPECT_FALSE(fs::exists(Scratch() / "a")) << option << ": " << row.line;
     }
   }
+}
 
-  // A module that the loader finds elsewhere first, as LD_LIBRARY_PATH tells it to.
-  fs::create_directory(Scratch() / "elsewhere");
-  fs::copy_file(fs::path(EKAD_BIN_DIR) / "XEVTSymbolObj.kem", Scratch() / "elsewhere/XEVTSymbolObj.kem");
-  limit_ = "export LD_LIBRARY_PATH=\"$PWD/elsewhere\" && ";
-  ExpectOneLine("sample --out a", "XEVTSymbolObj.kem: loaded from " + (Scratch() / "elsewhere").string() +
-                                      ", not from " + fs::canonical(EKAD_BIN_DIR).string());
-  EXPECT_FALSE(fs::exists(Scratch() / "a"));
-
-  // The library of command modules, which comes only with a command module, before its command.
-  fs::remove(Scratch() / "elsewhere/XEVTSymbolObj.kem");
-  fs::copy_file(fs::path(EKAD_BIN_DIR) / "libXEVTAppCore.so", Scratch() / "elsewhere/libXEVTAppCore.so");
-  ExpectOneLine("run ExampleModule.kem DrawDistribution --save room.drawing",
-                "libXEVTAppCore.so: loaded from " + (Scratch() / "elsewhere").string() + ", not from " +
-                    fs::canonical(EKAD_BIN_DIR).string());
+// A command module that asks the loader for a module by a name in another letter case brings a second copy of it,
+// which would register its classes and services a second time.
+TEST_F(HostProgram, ASecondCopyOfAModuleIsOneLineBeforeTheCommand) {
+  Substitute();
+  fs::copy_file(Scratch() / "modules/libXEVTAppCore.so", Scratch() / "modules/libxevtappcore.so");
+  std::ofstream(Scratch() / "modules/TestSecondCopy.kem")
+      << WithName("TestLoadedLibraries.kem", "libXEVTAppCore.so", "libxevtappcore.so");
+  ExpectOneLine("--modules modules run TestSecondCopy.kem ListLibraries",
+                "libXEVTAppCore.so: loaded twice from modules");
   EXPECT_EQ(out_, "");
-  EXPECT_FALSE(fs::exists(Scratch() / "room.drawing"));
 }
 
 // The program links some of the modules. Copies of them from another folder must be the only ones that it runs.
 TEST_F(HostProgram, RunsTheModulesOfAnotherFolderAndOfAnInstallation) {
-  // The file once among those that the program printed, and from the folder.
-  const auto expectLoadedOnceFrom = [this](const fs::path& folder, const char* name) {
-    std::istringstream lines(out_);
-    std::vector<fs::path> loaded;
-    for (std::string line; std::getline(lines, line);) loaded.push_back(Scratch() / line);
-    const auto found = std::ranges::find(loaded, name, &fs::path::filename);
-    ASSERT_NE(found, loaded.end()) << name << " is loaded";
-    EXPECT_TRUE(fs::equivalent(found->parent_path(), Scratch() / folder)) << *found << " is from " << folder;
-    EXPECT_EQ(std::ranges::count(loaded, name, &fs::path::filename), 1) << name << " is loaded once";
-  };
-
   Substitute();
   ASSERT_EQ(Run("--modules modules sample --out a"), 0) << error_;
   ASSERT_EQ(Run("--modules modules show a/sample.drawing"), 0) << error_;
   EXPECT_THAT(out_, HasSubstr("objects in all"));
   ASSERT_EQ(Run("--modules=modules run TestLoadedLibraries.kem ListLibraries"), 0) << error_;
-  for (const char* module : kModules) expectLoadedOnceFrom("modules", module);
-  for (const char* platform : {"ekad-host.so", "libTessary.so"}) expectLoadedOnceFrom(EKAD_BIN_DIR, platform);
+  for (const char* module : kModuleFiles) ExpectLoadedOnceFrom("modules", module);
+  for (const char* platform : {"ekad-host.so", "libTessary.so"}) ExpectLoadedOnceFrom(EKAD_BIN_DIR, platform);
 
   ASSERT_TRUE(Install("installed"));
   ASSERT_EQ(Run("--modules installed/lib/ekad sample --out b"), 0) << error_;
@@ -430,8 +401,8 @@ TEST_F(HostProgram, RunsTheModulesOfAnotherFolderAndOfAnInstallation) {
                 Scratch() / "installed/lib/ekad/TestLoadedLibraries.kem");
   limit_ = "export LD_LIBRARY_PATH=\"$PWD/installed/lib/ekad\" && ";
   ASSERT_EQ(Run("run TestLoadedLibraries.kem ListLibraries"), 0) << error_;
-  for (const char* module : kModules) expectLoadedOnceFrom("installed/lib/ekad", module);
-  for (const char* platform : {"ekad-host.so", "libTessary.so"}) expectLoadedOnceFrom("installed/lib/ekad", platform);
+  for (const char* module : kModuleFiles) ExpectLoadedOnceFrom("installed/lib/ekad", module);
+  for (const char* platform : {"ekad-host.so", "libTessary.so"}) ExpectLoadedOnceFrom("installed/lib/ekad", platform);
 }
 
 }  // namespace

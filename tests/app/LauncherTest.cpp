@@ -19,10 +19,10 @@ class Launcher : public HostProgram {
     fs::create_directories(folder);
     for (const fs::path& file : fs::directory_iterator(EKAD_BIN_DIR)) {
       const std::string name = file.filename().string();
-      const bool module = name.starts_with("XEV") || name.starts_with("libXEV") || name.starts_with("Xevr");
-      if (name == "ekad-host" || name.starts_with("libTessary") || name.starts_with("libEkad") || module)
+      if (name == "ekad-host" || name.starts_with("libTessary") || name.starts_with("libEkad"))
         fs::copy_file(file, folder / name);
     }
+    for (const char* name : kModuleFiles) fs::copy_file(fs::path(EKAD_BIN_DIR) / name, folder / name);
     return folder / "ekad-host";
   }
 };
@@ -80,7 +80,7 @@ TEST_F(Launcher, AProgramLibraryThatIsMissingOrBadIsOneLine) {
   } cases[] = {
       {"missing", nullptr, "ekad-host.so: no such module in " + (Scratch() / "tree").string()},
       {"without the start", "TestNotes.kem", library + ": the program's library has no EkadHostMain"},
-      {"cut short", "ekad-host.so", library + ": not a module"},
+      {"cut short", "ekad-host.so", library + ": cut short"},
       {"not a library", "", library + ": not a module"},
   };
   for (const auto& row : cases) {
@@ -107,7 +107,7 @@ TEST_F(Launcher, AModuleOfItsOwnFolderThatIsMissingOrCutShortIsOneLine) {
   fs::copy_file(fs::path(EKAD_BIN_DIR) / "XEVTSymbolObj.kem", Scratch() / "tree/XEVTSymbolObj.kem");
   fs::resize_file(Scratch() / "tree/libXEVTOpt.so", 5000);
   EXPECT_EQ(Run("--version", "stdout", program.string()), 1);
-  EXPECT_EQ(error_, "ekad-host: " + tree + "/libXEVTOpt.so: not a module\n");
+  EXPECT_EQ(error_, "ekad-host: " + tree + "/libXEVTOpt.so: cut short\n");
   EXPECT_EQ(out_, "");
 }
 

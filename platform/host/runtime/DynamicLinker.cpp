@@ -51,9 +51,9 @@ DynamicLinker& DynamicLinker::Instance() {
 
 bool DynamicLinker::loadModule(std::wstring_view file) {
   if (isLoaded(file)) return true;
-  const std::filesystem::path name = ek_text::ToUtf8(file);
-  if (const std::string fault = ModuleFileFault(name); !fault.empty()) return Fail(file, fault);
-  const std::filesystem::path path = FindModuleFile(name);
+  const ModuleFile checked = CheckModuleFile(ek_text::ToUtf8(file));
+  if (!checked.fault.empty()) return Fail(file, checked.fault);
+  const std::filesystem::path& path = checked.path;
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return Fail(file, LoaderReason(path));
 

@@ -1,5 +1,10 @@
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -91,7 +96,7 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
       {"TestOtherVersion.kem", "another interface version"},
       {"TestVersionThrows.kem", "threw out of gzrxGetApiVersion"},
       {Scratch() / "Text.kem", "not a module"},
-      {Scratch() / "Cut.kem", "not a module"},
+      {Scratch() / "Cut.kem", "cut short"},
   };
   GzRxDynamicLinker& linker = *gzrxDynamicLinker();
   for (const auto& [file, reason] : cases) {
@@ -99,7 +104,7 @@ TEST_F(Modules, AFaultyModuleIsRefusedInOneLineThatNamesIt) {
     EXPECT_FALSE(linker.isLoaded(ek_text::FromUtf8(file)));
     EXPECT_THAT(linker.lastError(), testing::AllOf(testing::StartsWith(file), testing::HasSubstr(reason)));
     // Nor is its library left in the process.
-    const std::filesystem::path found = stand_in::FindModuleFile(file);
+    const std::filesystem::path found = stand_in::CheckModuleFile(file).path;
     if (void* mapped = found.empty() ? nullptr : dlopen(found.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
       dlclose(mapped);
       ADD_FAILURE() << file << " stays loaded";
@@ -120,6 +125,19 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
   }
   std::ofstream(folder / "Whole.kem", std::ios::binary) << module;
   std::ofstream(folder / "Notes.kem") << "A text file of notes, named as a module is.\n";
+  // The ELF header of another processor.
+  const struct {
+    const char* name;
+    std::size_t at;
+    char flip;
+  } headers[] = {{"Machine.kem", offsetof(ElfW(Ehdr), e_machine), 0x40},
+                 {"Class.kem", EI_CLASS, ELFCLASS32 ^ ELFCLASS64},
+                 {"Order.kem", EI_DATA, ELFDATA2LSB ^ ELFDATA2MSB}};
+  for (const auto& [name, at, flip] : headers) {
+    std::string bytes = module;
+    bytes[at] ^= flip;
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
   fs::create_directory(folder / "Folder.kem");
   fs::create_symlink(folder / "Gone.kem", folder / "Dangling.kem");
   fs::create_symlink(folder / "Whole.kem", folder / "Link.kem");
@@ -133,13 +151,16 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
       {folder / "whole.kem", ""},
       {folder / "Link.kem", ""},
       {folder / "Cut0.kem", "not a module"},
-      {folder / "Cut40.kem", "not a module"},
-      {folder / "Cut100.kem", "not a module"},
-      {folder / "Cut1000.kem", "not a module"},
-      {folder / "Cut5000.kem", "not a module"},
-      {folder / "Cut20000.kem", "not a module"},
-      {folder / "Cut1000000.kem", "not a module"},
+      {folder / "Cut40.kem", "cut short"},
+      {folder / "Cut100.kem", "cut short"},
+      {folder / "Cut1000.kem", "cut short"},
+      {folder / "Cut5000.kem", "cut short"},
+      {folder / "Cut20000.kem", "cut short"},
+      {folder / "Cut1000000.kem", "cut short"},
       {folder / "Notes.kem", "not a module"},
+      {folder / "Machine.kem", "built for another processor"},
+      {folder / "Class.kem", "built for another processor"},
+      {folder / "Order.kem", "built for another processor"},
       {folder / "Folder.kem", "is a directory"},
       {folder / "Dangling.kem", "a link to nothing"},
       {"/dev/zero", "not a regular file"},
@@ -149,7 +170,35 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
       {folder / "nowhere/Missing.kem", "no such folder " + (folder / "nowhere").string()},
       {folder / "Notes.kem/Missing.kem", (folder / "Notes.kem").string() + " is not a folder"},
   };
-  for (const auto& row : cases) EXPECT_EQ(stand_in::ModuleFileFault(row.file), row.fault) << row.file;
+  for (const auto& row : cases) EXPECT_EQ(stand_in::CheckModuleFile(row.file).fault, row.fault) << row.file;
+}
+
+// The loader maps each loaded segment up to its end in the file, and needs nothing past the last: a file that ends
+// there is whole, and one byte less is not. The check gives the file that it found, in its own letter case.
+TEST_F(Modules, AModuleFileIsWholeUpToTheEndOfItsLastLoadedSegment) {
+  namespace fs = std::filesystem;
+  std::ifstream whole(stand_in::ModuleFolder() / "TestNotes.kem", std::ios::binary);
+  const std::string module{std::istreambuf_iterator<char>(whole), {}};
+  ElfW(Ehdr) header{};
+  std::memcpy(&header, module.data(), sizeof header);
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    std::memcpy(&segment, module.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+    if (segment.p_type == PT_LOAD) end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+  }
+  ASSERT_LT(end, module.size()) << "nothing follows the loaded segments";
+  for (const char* folder : {"exact", "short"}) fs::create_directory(Scratch() / folder);
+  std::ofstream(Scratch() / "exact/TestNotes.kem", std::ios::binary) << module.substr(0, end);
+  std::ofstream(Scratch() / "short/TestNotes.kem", std::ios::binary) << module.substr(0, end - 1);
+
+  EXPECT_EQ(stand_in::CheckModuleFile(Scratch() / "short/TestNotes.kem").fault, "cut short");
+  const stand_in::ModuleFile exact = stand_in::CheckModuleFile(Scratch() / "exact/testnotes.KEM");
+  EXPECT_EQ(exact.fault, "");
+  EXPECT_EQ(exact.path, Scratch() / "exact/TestNotes.kem");
+  EXPECT_EQ(exact.soname, "TestNotes.kem");
+  LoadModule(ek_text::FromUtf8((Scratch() / "exact/testnotes.KEM").native()));
+  EXPECT_NE(ek_class::Find(L"TestNote"), nullptr);
 }
 
 TEST_F(Modules, ACommandLibraryCutShortIsNotLoaded) {
