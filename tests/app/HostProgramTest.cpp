@@ -326,6 +326,27 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
 }
 
+// As root, a program may write into any folder; so it runs here as a user that may not. The sample's lock is there,
+// so the first file that it makes is the registry.
+TEST_F(HostProgram, APlainUserIsToldWhyTheSampleCannotWriteIntoAReadOnlyFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
+  constexpr uid_t kNobody = 65534;
+  fs::permissions(Scratch(), fs::perms::all);
+  user_ = kNobody;
+  if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+
+  const fs::path folder = Scratch() / "ro";
+  fs::create_directory(folder);
+  std::ofstream(folder / "sample.lock");
+  for (const fs::path& file : {folder, folder / "sample.lock"}) {
+    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(folder, fs::perms(0555));
+  ExpectOneLine("sample --out ro", "ro/registry.db: cannot write the registry: permission denied");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  fs::permissions(folder, fs::perms::all);
+}
+
 // Each module that the program uses, in the order in which it loads them.
 constexpr const char* kModules[] = {"libXEVTOpt.so",  "XEVTSymbolObj.kem", "XevrDgStyle.kem",
                                     "XEVXStyles.kem", "XEVRKemDbEdit.kem", "libXEVTAppCore.so"};
