@@ -173,7 +173,8 @@ TEST_F(HostProgram, OnAFullDiskTheSampleNamesEachFileThatItCannotWriteAndWhy) {
   ChildProcess child = ChildProcess::Checking([&] {
     ASSERT_TRUE(MountSmallFileSystem(folder));
     std::set<std::string> named;
-    for (std::size_t taken = 1024 * 1024; taken > 0; taken -= 32 * 1024) {
+    constexpr std::size_t kKiB = 1024;
+    for (std::size_t taken = 1024 * kKiB; taken > 0; taken -= 32 * kKiB) {
       SCOPED_TRACE(std::to_string(taken) + " bytes taken");
       fs::remove_all(folder / "f");
       std::ofstream(folder / "taken", std::ios::binary) << std::string(taken, 'x');
@@ -372,7 +373,7 @@ TEST_F(HostProgram, APlainUserIsToldWhyTheSampleCannotWriteIntoAReadOnlyFolder) 
 
   const fs::path folder = Scratch() / "ro";
   fs::create_directory(folder);
-  std::ofstream(folder / "sample.lock");
+  std::ofstream(folder / "sample.lock") << "";
   for (const fs::path& file : {folder, folder / "sample.lock"}) {
     ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
   }
