@@ -14,6 +14,7 @@
 #include "platform/host/Reason.h"
 #include "platform/host/filing/WholeFile.h"
 #include "platform/system/RegistryFile.h"
+#include "platform/system/TextFileFailure.h"
 
 namespace {
 
@@ -64,13 +65,18 @@ std::string RunCommand(const std::filesystem::path& folder) {
   RequireFile(stand_in::ReplaceWholeFile(log, {}), log);
   CFG()->SetPath(L"PATHBIN", ek_text::FromUtf8(folder.native()));
   stand_in::CommandLineCapture commandLine;
+  stand_in::TakeTextFileError();
   RunModuleCommand("ExampleModule.kem", "CountEntities");
   const std::string printed = commandLine.Take();
+  // The log reports a line that it could not write, but not why.
+  const int error = stand_in::TakeTextFileError();
 
   const std::string answer = printed.substr(0, printed.find('\n'));
   std::string logged;
   RequireFile(stand_in::ReadWholeFile(log, logged), log);
-  Require(logged.find(answer) != std::string::npos, "write " + log.string());
+  if (logged.find(answer) == std::string::npos) {
+    throw Failure(error != 0 ? log.string() + ": " + stand_in::ErrorText(error) : "cannot write " + log.string());
+  }
   return "the example command module's CountEntities printed \"" + answer + "\" and wrote it to its log, " +
          log.string();
 }

@@ -1,6 +1,8 @@
 #include "platform/system/RegistryFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -124,7 +126,7 @@ bool RegistryFile::Open(bool create) {
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
-  if (code != SQLITE_OK) return SystemFault();
+  if (code != SQLITE_OK) return create ? CreationFault(file) : SystemFault();
   if (sqlite3_db_readonly(connection, "main") != 0) return Fault("it is read-only");
   sqlite3_busy_timeout(connection, kPatienceInMilliseconds);
 
@@ -171,6 +173,17 @@ bool RegistryFile::Fault(std::string reason) {
 bool RegistryFile::SystemFault() const {
   KeepReasonOf(connection_.get());
   return false;
+}
+
+bool RegistryFile::CreationFault(const std::filesystem::path& file) const {
+  // Refused the file for reading and writing, SQLite tries it for reading alone, which fails for a file that is not
+  // there. Why it could not be made is then the folder's.
+  if (sqlite3_system_errno(connection_.get()) == ENOENT &&
+      faccessat(AT_FDCWD, file.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    KeepReason(errno);
+    return false;
+  }
+  return SystemFault();
 }
 
 void CloseRegistryFile() { openFile.reset(); }

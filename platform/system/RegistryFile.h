@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,8 @@ class RegistryFile {
   // These keep the reason, SQLite's last error for the second, and give false.
   static bool Fault(std::string reason);
   bool SystemFault() const;
+  // Where the file could not be made, the reason may be its folder's.
+  bool CreationFault(const std::filesystem::path& file) const;
   bool MakeTables();
   bool Execute(const char* script);
   sqlite3_stmt* Prepared(std::string_view sql);

@@ -5,10 +5,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/NativePath.h"
+#include "platform/system/TextFileFailure.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The system's error number of the first failure since it was taken.
+int firstError = 0;
+
+FileError Failed() {
+  const int error = errno;
+  if (firstError == 0) firstError = error;
+  return FileError(std::strerror(error));
+}
+
+}  // namespace
 
 bool FileExists(std::wstring_view path) {
   std::error_code error;
@@ -23,7 +38,7 @@ bool MakeFileWritable(std::wstring_view path) {
 
 TextFile::TextFile(std::wstring_view path)
     : descriptor_(open(stand_in::NativePath(path).c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) {
-  if (descriptor_ < 0) throw FileError(std::strerror(errno));
+  if (descriptor_ < 0) throw Failed();
 }
 
 TextFile::~TextFile() { close(descriptor_); }
@@ -35,7 +50,9 @@ void TextFile::Append(std::wstring_view text) {
     if (written > 0) {
       rest.remove_prefix(written);
     } else if (written == 0 || errno != EINTR) {
-      throw FileError(std::strerror(errno));
+      throw Failed();
     }
   }
 }
+
+int stand_in::TakeTextFileError() { return std::exchange(firstError, 0); }

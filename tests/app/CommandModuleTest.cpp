@@ -75,6 +75,9 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
       {"TestFailingCommands.kem ThrowLines", "working\n", "ThrowLines: first\\nsecond\\r\\tthird\\x1b[31m\\x7f\n"},
       {"ExampleModule.kem CountEntities \"$(printf 'miss\\ning.drawing')\"", "", "miss\\ning.drawing: no such file\n"},
       {"\"$(printf 'No\\nthing.kem')\" X", "", "No\\nthing.kem: no such module"},
+      // The controls from U+0080 to U+009F in UTF-8, and beside them a letter and a byte that is not UTF-8.
+      {"ExampleModule.kem CountEntities \"$(printf 'miss\\302\\200\\302\\233\\302\\237\\302\\240ing\\233.drawing')\"",
+       "", "miss\\u0080\\u009b\\u009f\xc2\xa0ing\x9b.drawing: no such file\n"},
       {"TestFailingCommands.kem ThrowNumber", "working\n", "ThrowNumber: stopped by an exception of type int"},
       {"TestFailingCommands.kem ThrowText", "working\n", "ThrowText: stopped by an exception of type char const*"},
       {"TestFailingCommands.kem ReadClosed", "working\n0 entities\n",

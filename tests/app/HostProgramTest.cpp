@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,16 +9,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <set>
 #include <sstream>
 
 #include "EkCommon/ClassRegistration.h"
 #include "tests/app/HostProgram.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 TEST_F(HostProgram, TheSampleRunsTwiceAlikeAndShowFindsWhatItSaved) {
   ASSERT_EQ(Run("sample --out a/b"), 0) << error_;
@@ -150,6 +155,37 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
   }
   EXPECT_TRUE(Contents(Scratch() / "sound/sample.drawing") == sound) << "the drawing is left as it was";
   EXPECT_FALSE(fs::exists(Scratch() / "picture.svg"));
+}
+
+// A file system of 1 MiB of its own, in a mount namespace of its own that ends with the process.
+bool MountSmallFileSystem(const fs::path& folder) {
+  fs::create_directory(folder);
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("ekad-test", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+}
+
+// With less and less room taken, the disk is full as the sample writes one file after another.
+TEST_F(HostProgram, OnAFullDiskTheSampleNamesEachFileThatItCannotWriteAndWhy) {
+  const fs::path folder = Scratch() / "small";
+  if (!ChildProcess([&] { return MountSmallFileSystem(folder); }).Succeeded()) {
+    GTEST_SKIP() << "this machine lets no test mount a file system";
+  }
+  ChildProcess child = ChildProcess::Checking([&] {
+    ASSERT_TRUE(MountSmallFileSystem(folder));
+    std::set<std::string> named;
+    constexpr std::size_t kKiB = 1024;
+    for (std::size_t taken = 1024 * kKiB; taken > 0; taken -= 32 * kKiB) {
+      SCOPED_TRACE(std::to_string(taken) + " bytes taken");
+      fs::remove_all(folder / "f");
+      std::ofstream(folder / "taken", std::ios::binary) << std::string(taken, 'x');
+      if (Run("sample --out small/f", "/dev/null") == 0) break;
+      EXPECT_THAT(error_, MatchesRegex("ekad-host: small/f/[^ ]+: (cannot [a-z ]+: )?no space left on device\n"));
+      named.insert(error_.substr(0, error_.find(':', error_.find('/'))));
+    }
+    EXPECT_THAT(named, testing::IsSupersetOf({"ekad-host: small/f/registry.db", "ekad-host: small/f/Ekad.Log",
+                                              "ekad-host: small/f/sample.drawing"}));
+  });
+  EXPECT_TRUE(child.Succeeded());
 }
 
 TEST_F(HostProgram, TheSampleWritesOnlyIntoAFolderThatItMarkedAndOneRunAtATime) {
@@ -324,6 +360,27 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
     EXPECT_EQ(fs::status(file).permissions(), row.mode);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
+}
+
+// As root, a program may write into any folder; so it runs here as a user that may not. The sample's lock is there,
+// so the first file that it makes is the registry.
+TEST_F(HostProgram, APlainUserIsToldWhyTheSampleCannotWriteIntoAReadOnlyFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
+  constexpr uid_t kNobody = 65534;
+  fs::permissions(Scratch(), fs::perms::all);
+  user_ = kNobody;
+  if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+
+  const fs::path folder = Scratch() / "ro";
+  fs::create_directory(folder);
+  std::ofstream(folder / "sample.lock") << "";
+  for (const fs::path& file : {folder, folder / "sample.lock"}) {
+    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(folder, fs::perms(0555));
+  ExpectOneLine("sample --out ro", "ro/registry.db: cannot write the registry: permission denied");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  fs::permissions(folder, fs::perms::all);
 }
 
 // A copy of a file of the build in which each whole name, as the file keeps it with a null after it, is written over
