@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <map>
 #include <sstream>
 
 #include "EkCommon/ClassRegistration.h"
@@ -158,7 +159,8 @@ TEST_F(HostProgram, TheSampleWritesOnlyIntoAFolderThatItMarkedAndOneRunAtATime) 
   const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
   for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
-                                 "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
+                                 "user/registry.db-journal", "user/registry.db-wal", "user/registry.db-shm",
+                                 "user/sample.svg.4321.tmp"}) {
     SCOPED_TRACE(file);
     std::ofstream(Scratch() / file) << "the user's";
     ExpectOneLine("sample --out user", file + one);
@@ -225,8 +227,8 @@ TEST_F(HostProgram, TheSampleLeavesTheTemporaryCopyOfARunThatIsStillWriting) {
 // The sample makes no links, so a link of one of its names in its folder could only point it at another file.
 TEST_F(HostProgram, TheSampleRefusesALinkOfItsNamesInItsFolderBeforeWritingAnything) {
   std::ofstream(Scratch() / "precious.txt") << "precious";
-  for (const std::string name : {"sample.lock", "registry.db", "registry.db-wal", "registry.db-shm", "Ekad.Log",
-                                 "sample.drawing", "sample.svg"}) {
+  for (const std::string name : {"sample.lock", "registry.db", "registry.db-journal", "registry.db-wal",
+                                 "registry.db-shm", "Ekad.Log", "sample.drawing", "sample.svg"}) {
     for (const char* target : {"../precious.txt", "../nothing.txt"}) {
       SCOPED_TRACE(name + " -> " + target);
       fs::remove_all(Scratch() / "a");
@@ -324,6 +326,74 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
     EXPECT_EQ(fs::status(file).permissions(), row.mode);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
+}
+
+// The sample replaces a file of its names in its folder whoever wrote it, but none that the user may not write: it
+// names them all before it writes anything. As root, a program may write any file that has a write bit; so it runs
+// here as a plain user, in a folder of that user's.
+TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBeforeWritingAnything) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  fs::permissions(Scratch(), fs::perms::all);
+  fs::create_directory(Scratch() / "home");
+  if (root) {
+    ASSERT_EQ(chown((Scratch() / "home").c_str(), kNobody, kNobody), 0);
+    user_ = kNobody;
+    if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+  }
+  ASSERT_EQ(Run("sample --out home/a", "/dev/null"), 0) << error_;
+  const fs::path folder = Scratch() / "home/a";
+  const auto files = [&folder] {
+    std::map<std::string, std::string> contents;
+    for (const fs::path& file : fs::directory_iterator(folder)) contents[file.filename()] = Contents(file);
+    return contents;
+  };
+
+  const struct {
+    std::vector<std::string> names;
+    bool others;  // Another user's, or else the user's own.
+    fs::perms mode;
+    const char* line;  // None where the sample runs.
+  } cases[] = {
+      {{"registry.db"}, true, fs::perms(0644), "home/a/registry.db: permission denied"},
+      {{"registry.db-journal"}, true, fs::perms(0644), "home/a/registry.db-journal: permission denied"},
+      {{"registry.db-wal"}, true, fs::perms(0644), "home/a/registry.db-wal: permission denied"},
+      {{"registry.db-shm"}, true, fs::perms(0644), "home/a/registry.db-shm: permission denied"},
+      {{"Ekad.Log"}, true, fs::perms(0644), "home/a/Ekad.Log: permission denied"},
+      {{"sample.drawing"}, true, fs::perms(0644), "home/a/sample.drawing: permission denied"},
+      {{"sample.svg"}, true, fs::perms(0644), "home/a/sample.svg: permission denied"},
+      {{"sample.svg", "registry.db"}, true, fs::perms(0644),
+       "home/a/registry.db, home/a/sample.svg: permission denied"},
+      {{"registry.db"}, false, fs::perms(0444), "home/a/registry.db: permission denied"},
+      {{"registry.db", "sample.svg"}, true, fs::perms(0666), nullptr},
+  };
+  int skipped = 0;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.names) + (row.others ? ", another user's" : ", the user's"));
+    if (row.others && !root) {
+      ++skipped;
+      continue;
+    }
+    for (const std::string& name : row.names) {
+      std::ofstream(folder / name) << "another's";
+      if (row.others) {
+        ASSERT_EQ(chown((folder / name).c_str(), 0, 0), 0);
+      }
+      fs::permissions(folder / name, row.mode);
+    }
+    const std::map<std::string, std::string> before = files();
+    if (row.line) {
+      ExpectOneLine("sample --out home/a", row.line);
+      EXPECT_EQ(out_, "") << "no step is taken";
+      EXPECT_TRUE(files() == before) << "nothing is written";
+      for (const std::string& name : row.names) EXPECT_EQ(fs::status(folder / name).permissions(), row.mode) << name;
+    } else {
+      EXPECT_EQ(Run("sample --out home/a", "/dev/null"), 0) << error_;
+      for (const std::string& name : row.names) EXPECT_NE(Contents(folder / name), "another's") << name;
+    }
+    for (const std::string& name : row.names) fs::remove(folder / name);
+  }
+  if (skipped > 0) GTEST_SKIP() << skipped << " cases need another user's files, which only root can make";
 }
 
 // Each module that the program uses, in the order in which it loads them.
