@@ -284,6 +284,49 @@ TEST_F(HostProgram, SavesUnderTheLongestNameThatTheSystemAccepts) {
   for (const fs::path& file : fs::directory_iterator(Scratch())) EXPECT_NE(file.extension(), ".tmp") << file;
 }
 
+// A name given to --save or --svg follows links, as the shell's `>` would, and the links stay: one to nothing makes the
+// file that it names, and a loop is refused. A file that has the name of the temporary copy stays.
+TEST_F(HostProgram, SavesThroughALinkToNothingRefusesALoopAndLeavesWhatItDidNotMake) {
+  ASSERT_EQ(Drawing().saveAs(Scratch() / "sound"), Gzad::eOk);
+  fs::create_directory(Scratch() / "t");
+  fs::create_symlink("t/none", Scratch() / "dangling");
+  fs::create_symlink("loop", Scratch() / "loop");
+  const struct {
+    const char* name;
+    const char* made;  // None where the save is refused.
+    const char* before;
+  } cases[] = {
+      {"dangling", "t/none", ""},
+      {"loop", nullptr, ""},
+      // The shell's number is the program's, which it becomes.
+      {"F", "F", "echo \"the user's\" >\"F.$$.tmp\" && "},
+  };
+  for (const std::string command : {"run ExampleModule.kem DrawDistribution --save ", "show sound --svg "}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(command + row.name);
+      limit_ = row.before;
+      if (row.made) {
+        EXPECT_EQ(Run(command + row.name), 0) << error_;
+        EXPECT_NE(Contents(Scratch() / row.made), "");
+        fs::remove(Scratch() / row.made);
+      } else {
+        ExpectOneLine(command + row.name, row.name + std::string(": too many levels of symbolic links"));
+      }
+    }
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(Scratch() / "dangling", error), "t/none") << error.message();
+    EXPECT_EQ(fs::read_symlink(Scratch() / "loop", error), "loop") << error.message();
+    std::vector<std::string> left;
+    for (const fs::path& file : fs::directory_iterator(Scratch())) {
+      if (file.extension() == ".tmp") left.push_back(Contents(file));
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"the user's\n"}) << "the user's file stays, and nothing else";
+    for (const fs::path& file : fs::directory_iterator(Scratch())) {
+      if (file.extension() == ".tmp") fs::remove(file);
+    }
+  }
+}
+
 // As root, a program may write any file; so it runs here as a user that may not.
 TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMode) {
   if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
