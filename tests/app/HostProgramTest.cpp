@@ -158,9 +158,9 @@ TEST_F(HostProgram, TheSampleWritesOnlyIntoAFolderThatItMarkedAndOneRunAtATime) 
   const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
   const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
-  for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
-                                 "user/registry.db-journal", "user/registry.db-wal", "user/registry.db-shm",
-                                 "user/sample.svg.4321.tmp"}) {
+  for (const std::string file :
+       {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db", "user/registry.db-journal",
+        "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
     SCOPED_TRACE(file);
     std::ofstream(Scratch() / file) << "the user's";
     ExpectOneLine("sample --out user", file + one);
@@ -384,8 +384,8 @@ TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBef
     user_ = kNobody;
     if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
   }
-  ASSERT_EQ(Run("sample --out home/a", "/dev/null"), 0) << error_;
-  const fs::path folder = Scratch() / "home/a";
+  ASSERT_EQ(Run("sample --out home", "/dev/null"), 0) << error_;
+  const fs::path folder = Scratch() / "home";
   const auto files = [&folder] {
     std::map<std::string, std::string> contents;
     for (const fs::path& file : fs::directory_iterator(folder)) contents[file.filename()] = Contents(file);
@@ -398,16 +398,15 @@ TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBef
     fs::perms mode;
     const char* line;  // None where the sample runs.
   } cases[] = {
-      {{"registry.db"}, true, fs::perms(0644), "home/a/registry.db: permission denied"},
-      {{"registry.db-journal"}, true, fs::perms(0644), "home/a/registry.db-journal: permission denied"},
-      {{"registry.db-wal"}, true, fs::perms(0644), "home/a/registry.db-wal: permission denied"},
-      {{"registry.db-shm"}, true, fs::perms(0644), "home/a/registry.db-shm: permission denied"},
-      {{"Ekad.Log"}, true, fs::perms(0644), "home/a/Ekad.Log: permission denied"},
-      {{"sample.drawing"}, true, fs::perms(0644), "home/a/sample.drawing: permission denied"},
-      {{"sample.svg"}, true, fs::perms(0644), "home/a/sample.svg: permission denied"},
-      {{"sample.svg", "registry.db"}, true, fs::perms(0644),
-       "home/a/registry.db, home/a/sample.svg: permission denied"},
-      {{"registry.db"}, false, fs::perms(0444), "home/a/registry.db: permission denied"},
+      {{"registry.db"}, true, fs::perms(0644), "home/registry.db: permission denied"},
+      {{"registry.db-journal"}, true, fs::perms(0644), "home/registry.db-journal: permission denied"},
+      {{"registry.db-wal"}, true, fs::perms(0644), "home/registry.db-wal: permission denied"},
+      {{"registry.db-shm"}, true, fs::perms(0644), "home/registry.db-shm: permission denied"},
+      {{"Ekad.Log"}, true, fs::perms(0644), "home/Ekad.Log: permission denied"},
+      {{"sample.drawing"}, true, fs::perms(0644), "home/sample.drawing: permission denied"},
+      {{"sample.svg"}, true, fs::perms(0644), "home/sample.svg: permission denied"},
+      {{"sample.svg", "registry.db"}, true, fs::perms(0644), "home/registry.db, home/sample.svg: permission denied"},
+      {{"registry.db"}, false, fs::perms(0444), "home/registry.db: permission denied"},
       {{"registry.db", "sample.svg"}, true, fs::perms(0666), nullptr},
   };
   int skipped = 0;
@@ -419,19 +418,20 @@ TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBef
     }
     for (const std::string& name : row.names) {
       std::ofstream(folder / name) << "another's";
-      if (row.others) {
-        ASSERT_EQ(chown((folder / name).c_str(), 0, 0), 0);
+      if (root) {
+        const uid_t owner = row.others ? 0 : kNobody;
+        ASSERT_EQ(chown((folder / name).c_str(), owner, owner), 0);
       }
       fs::permissions(folder / name, row.mode);
     }
     const std::map<std::string, std::string> before = files();
     if (row.line) {
-      ExpectOneLine("sample --out home/a", row.line);
+      ExpectOneLine("sample --out home", row.line);
       EXPECT_EQ(out_, "") << "no step is taken";
       EXPECT_TRUE(files() == before) << "nothing is written";
       for (const std::string& name : row.names) EXPECT_EQ(fs::status(folder / name).permissions(), row.mode) << name;
     } else {
-      EXPECT_EQ(Run("sample --out home/a", "/dev/null"), 0) << error_;
+      EXPECT_EQ(Run("sample --out home", "/dev/null"), 0) << error_;
       for (const std::string& name : row.names) EXPECT_NE(Contents(folder / name), "another's") << name;
     }
     for (const std::string& name : row.names) fs::remove(folder / name);
