@@ -29,7 +29,7 @@ bool IsReplacedWhole(std::string_view name) {
 }
 
 // What a run that was killed while it replaced a file of the sample left of it: the host's temporary copy beside the
-// file, NAME.PID.tmp.
+// file, NAME.PID.tmp, or another number in place of PID where that name was taken.
 bool IsLeftover(std::string_view name) {
   constexpr std::string_view kEnd = ".tmp";
   if (!name.ends_with(kEnd)) return false;
@@ -93,7 +93,8 @@ void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
 }
 
 // The sample replaces or removes its files whoever wrote them, which the folder alone allows; but it replaces none
-// that the user may not write, as no replacement does. So it refuses them all before it writes anything.
+// that the user may not write, as no replacement does. So it refuses them before it writes anything, in one line that
+// names those of the first reason; the lock it only locks.
 void RequireWritable(const std::filesystem::path& folder) {
   std::vector<std::string> refused;
   std::string reason;
