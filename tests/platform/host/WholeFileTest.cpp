@@ -113,7 +113,7 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 TEST_F(WholeFile, AFileUnderTheTemporaryNameStaysAndTheCopyTakesAnother) {
   const std::filesystem::path folder = Scratch() / "folder";
   const std::filesystem::path file = folder / "file";
-  const std::string pid = std::to_string(getpid());
+  const std::string ours = "file." + std::to_string(getpid());
   std::vector<std::string> files;  // Those that were there before the call.
   std::string written;             // The name of the temporary copy, as it was being written.
   const auto replace = [&] {
@@ -130,11 +130,11 @@ TEST_F(WholeFile, AFileUnderTheTemporaryNameStaysAndTheCopyTakesAnother) {
     std::function<Gzad::ErrorStatus()> call;
     int error;
   } cases[] = {
-      {"replace", {""}, replace, 0},
-      {"replace with the next name taken too", {"", "1"}, replace, 0},
-      {"save", {""}, [&] { return Drawing().saveAs(file); }, 0},
+      {"replace", {".tmp"}, replace, 0},
+      {"replace with the next name taken too", {".tmp", "1.tmp"}, replace, 0},
+      {"save", {".tmp"}, [&] { return Drawing().saveAs(file); }, 0},
       {"refuse a protected file",
-       {""},
+       {".tmp"},
        [&] {
          std::filesystem::permissions(file, std::filesystem::perms::owner_read);
          return stand_in::ReplaceWholeFile(file, "new");
@@ -148,7 +148,7 @@ TEST_F(WholeFile, AFileUnderTheTemporaryNameStaysAndTheCopyTakesAnother) {
     std::ofstream(file) << "old";
     files = {"file"};
     for (const std::string& taken : row.taken) {
-      files.push_back("file." + pid + taken + ".tmp");
+      files.push_back(ours + taken);
       std::ofstream(folder / files.back()) << "the user's";
     }
     std::ranges::sort(files);
