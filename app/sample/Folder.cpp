@@ -14,6 +14,7 @@
 #include "EkCommon/Text.h"
 #include "app/Failure.h"
 #include "platform/host/Reason.h"
+#include "platform/host/filing/WholeFile.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool IsReplacedWhole(std::string_view name) {
 }
 
 // What a run that was killed while it replaced a file of the sample left of it: the host's temporary copy beside the
-// file, NAME.PID.tmp.
+// file, NAME.PID.tmp, or another number in place of PID where that name was taken.
 bool IsLeftover(std::string_view name) {
   constexpr std::string_view kEnd = ".tmp";
   if (!name.ends_with(kEnd)) return false;
@@ -91,6 +92,20 @@ void RequireNoneOfTheSamplesFiles(const std::filesystem::path& folder) {
                 " or give another --out");
 }
 
+// The sample replaces or removes its files whoever wrote them, which the folder alone allows; but it replaces none
+// that the user may not write, as no replacement does. So it refuses them before it writes anything, in one line that
+// names those of the first reason; the lock it only locks.
+void RequireWritable(const std::filesystem::path& folder) {
+  std::vector<std::string> refused;
+  std::string reason;
+  for (std::string& name : Names(folder, IsWritten)) {
+    if (name == kLock || stand_in::MayWrite(folder / name)) continue;
+    if (reason.empty()) reason = stand_in::LastReason().words;
+    if (stand_in::LastReason().words == reason) refused.push_back(std::move(name));
+  }
+  if (!refused.empty()) throw Failure(Listed(folder, refused) + ": " + reason);
+}
+
 // For reading, or else for writing, whichever the user may.
 int OpenToLock(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -142,6 +157,7 @@ SampleFolder::SampleFolder(const std::filesystem::path& folder) {
     throw Failure(lock.string() + ": " + stand_in::ErrorText(reason));
   }
   try {
+    RequireWritable(folder);
     RemoveLeftovers(folder);
   } catch (...) {
     close(lock_);

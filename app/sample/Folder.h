@@ -9,8 +9,8 @@ class SampleFolder {
  public:
   // Makes the folder when it is missing, and removes those temporary copies from it that no run is writing. Throws
   // Failure before anything is written when the folder's name is no UTF-8, when a file of the sample's names or its
-  // lock there is a link, when it holds a file of the sample's names but no lock, or when another run holds it; and
-  // when a copy cannot be removed.
+  // lock there is a link, when it holds a file of the sample's names but no lock, when another run holds it, or when
+  // it holds a file of the sample's names that the user may not write; and when a copy cannot be removed.
   explicit SampleFolder(const std::filesystem::path& folder);
   SampleFolder(const SampleFolder&) = delete;
   SampleFolder& operator=(const SampleFolder&) = delete;
@@ -19,9 +19,9 @@ class SampleFolder {
 
   // The files that the sample writes there, besides its lock.
   static constexpr const char* kRegistry = "registry.db";
-  // What follows kRegistry in the names of the registry's files: none for the file itself, then the two beside it in
-  // which SQLite keeps its log of changes.
-  static constexpr const char* kRegistryEndings[] = {"", "-wal", "-shm"};
+  // What follows kRegistry in the names of the registry's files: none for the file itself, then those beside it that
+  // SQLite makes and removes, its journal and the two in which it keeps its log of changes.
+  static constexpr const char* kRegistryEndings[] = {"", "-journal", "-wal", "-shm"};
   static constexpr const char* kLog = "Ekad.Log";
   static constexpr const char* kDrawing = "sample.drawing";
   static constexpr const char* kPicture = "sample.svg";

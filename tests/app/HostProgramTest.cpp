@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -193,8 +194,9 @@ TEST_F(HostProgram, TheSampleWritesOnlyIntoAFolderThatItMarkedAndOneRunAtATime) 
   const std::string unknown = ": not known to be the sample's (the folder has no sample.lock), so ";
   const std::string one = unknown + "it stays as it is; remove it or give another --out";
   fs::create_directory(Scratch() / "user");
-  for (const std::string file : {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db",
-                                 "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
+  for (const std::string file :
+       {"user/Ekad.Log", "user/sample.drawing", "user/sample.svg", "user/registry.db", "user/registry.db-journal",
+        "user/registry.db-wal", "user/registry.db-shm", "user/sample.svg.4321.tmp"}) {
     SCOPED_TRACE(file);
     std::ofstream(Scratch() / file) << "the user's";
     ExpectOneLine("sample --out user", file + one);
@@ -261,8 +263,8 @@ TEST_F(HostProgram, TheSampleLeavesTheTemporaryCopyOfARunThatIsStillWriting) {
 // The sample makes no links, so a link of one of its names in its folder could only point it at another file.
 TEST_F(HostProgram, TheSampleRefusesALinkOfItsNamesInItsFolderBeforeWritingAnything) {
   std::ofstream(Scratch() / "precious.txt") << "precious";
-  for (const std::string name : {"sample.lock", "registry.db", "registry.db-wal", "registry.db-shm", "Ekad.Log",
-                                 "sample.drawing", "sample.svg"}) {
+  for (const std::string name : {"sample.lock", "registry.db", "registry.db-journal", "registry.db-wal",
+                                 "registry.db-shm", "Ekad.Log", "sample.drawing", "sample.svg"}) {
     for (const char* target : {"../precious.txt", "../nothing.txt"}) {
       SCOPED_TRACE(name + " -> " + target);
       fs::remove_all(Scratch() / "a");
@@ -318,6 +320,49 @@ TEST_F(HostProgram, SavesUnderTheLongestNameThatTheSystemAccepts) {
   for (const fs::path& file : fs::directory_iterator(Scratch())) EXPECT_NE(file.extension(), ".tmp") << file;
 }
 
+// A name given to --save or --svg follows links, as the shell's `>` would, and the links stay: one to nothing makes the
+// file that it names, and a loop is refused. A file that has the name of the temporary copy stays.
+TEST_F(HostProgram, SavesThroughALinkToNothingRefusesALoopAndLeavesWhatItDidNotMake) {
+  ASSERT_EQ(Drawing().saveAs(Scratch() / "sound"), Gzad::eOk);
+  fs::create_directory(Scratch() / "t");
+  fs::create_symlink("t/none", Scratch() / "dangling");
+  fs::create_symlink("loop", Scratch() / "loop");
+  const struct {
+    const char* name;
+    const char* made;  // None where the save is refused.
+    const char* before;
+  } cases[] = {
+      {"dangling", "t/none", ""},
+      {"loop", nullptr, ""},
+      // The shell's number is the program's, which it becomes.
+      {"F", "F", "echo \"the user's\" >\"F.$$.tmp\" && "},
+  };
+  for (const std::string command : {"run ExampleModule.kem DrawDistribution --save ", "show sound --svg "}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(command + row.name);
+      limit_ = row.before;
+      if (row.made) {
+        EXPECT_EQ(Run(command + row.name), 0) << error_;
+        EXPECT_NE(Contents(Scratch() / row.made), "");
+        fs::remove(Scratch() / row.made);
+      } else {
+        ExpectOneLine(command + row.name, row.name + std::string(": too many levels of symbolic links"));
+      }
+    }
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(Scratch() / "dangling", error), "t/none") << error.message();
+    EXPECT_EQ(fs::read_symlink(Scratch() / "loop", error), "loop") << error.message();
+    std::vector<std::string> left;
+    for (const fs::path& file : fs::directory_iterator(Scratch())) {
+      if (file.extension() == ".tmp") left.push_back(Contents(file));
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"the user's\n"}) << "the user's file stays, and nothing else";
+    for (const fs::path& file : fs::directory_iterator(Scratch())) {
+      if (file.extension() == ".tmp") fs::remove(file);
+    }
+  }
+}
+
 // As root, a program may write any file; so it runs here as a user that may not.
 TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMode) {
   if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
@@ -360,6 +405,74 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
     EXPECT_EQ(fs::status(file).permissions(), row.mode);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(Scratch() / "home"), {}), std::ssize(cases));
+}
+
+// The sample replaces a file of its names in its folder whoever wrote it, but none that the user may not write: it
+// names them all before it writes anything. As root, a program may write any file that has a write bit; so it runs
+// here as a plain user, in a folder of that user's.
+TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBeforeWritingAnything) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  fs::permissions(Scratch(), fs::perms::all);
+  fs::create_directory(Scratch() / "home");
+  if (root) {
+    ASSERT_EQ(chown((Scratch() / "home").c_str(), kNobody, kNobody), 0);
+    user_ = kNobody;
+    if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+  }
+  ASSERT_EQ(Run("sample --out home", "/dev/null"), 0) << error_;
+  const fs::path folder = Scratch() / "home";
+  const auto files = [&folder] {
+    std::map<std::string, std::string> contents;
+    for (const fs::path& file : fs::directory_iterator(folder)) contents[file.filename()] = Contents(file);
+    return contents;
+  };
+
+  const struct {
+    std::vector<std::string> names;
+    bool others;  // Another user's, or else the user's own.
+    fs::perms mode;
+    const char* line;  // None where the sample runs.
+  } cases[] = {
+      {{"registry.db"}, true, fs::perms(0644), "home/registry.db: permission denied"},
+      {{"registry.db-journal"}, true, fs::perms(0644), "home/registry.db-journal: permission denied"},
+      {{"registry.db-wal"}, true, fs::perms(0644), "home/registry.db-wal: permission denied"},
+      {{"registry.db-shm"}, true, fs::perms(0644), "home/registry.db-shm: permission denied"},
+      {{"Ekad.Log"}, true, fs::perms(0644), "home/Ekad.Log: permission denied"},
+      {{"sample.drawing"}, true, fs::perms(0644), "home/sample.drawing: permission denied"},
+      {{"sample.svg"}, true, fs::perms(0644), "home/sample.svg: permission denied"},
+      {{"sample.svg", "registry.db"}, true, fs::perms(0644), "home/registry.db, home/sample.svg: permission denied"},
+      {{"registry.db"}, false, fs::perms(0444), "home/registry.db: permission denied"},
+      {{"registry.db", "sample.svg"}, true, fs::perms(0666), nullptr},
+  };
+  int skipped = 0;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.names) + (row.others ? ", another user's" : ", the user's"));
+    if (row.others && !root) {
+      ++skipped;
+      continue;
+    }
+    for (const std::string& name : row.names) {
+      std::ofstream(folder / name) << "another's";
+      if (root) {
+        const uid_t owner = row.others ? 0 : kNobody;
+        ASSERT_EQ(chown((folder / name).c_str(), owner, owner), 0);
+      }
+      fs::permissions(folder / name, row.mode);
+    }
+    const std::map<std::string, std::string> before = files();
+    if (row.line) {
+      ExpectOneLine("sample --out home", row.line);
+      EXPECT_EQ(out_, "") << "no step is taken";
+      EXPECT_TRUE(files() == before) << "nothing is written";
+      for (const std::string& name : row.names) EXPECT_EQ(fs::status(folder / name).permissions(), row.mode) << name;
+    } else {
+      EXPECT_EQ(Run("sample --out home", "/dev/null"), 0) << error_;
+      for (const std::string& name : row.names) EXPECT_NE(Contents(folder / name), "another's") << name;
+    }
+    for (const std::string& name : row.names) fs::remove(folder / name);
+  }
+  if (skipped > 0) GTEST_SKIP() << skipped << " cases need another user's files, which only root can make";
 }
 
 // As root, a program may write into any folder; so it runs here as a user that may not. The sample's lock is there,

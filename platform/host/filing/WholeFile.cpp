@@ -65,36 +65,53 @@ void SyncFolderOf(const std::filesystem::path& file) {
   close(folder);
 }
 
-// Renaming needs only the folder, so it would replace a device, a protected file or another user's file just as well.
 // A file without a write bit is protected from root too.
-bool MayReplace(const std::filesystem::path& file) {
-  struct stat facts {};
-  if (stat(file.c_str(), &facts) != 0) return true;
-  if (!S_ISREG(facts.st_mode)) return Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
+bool Writable(const std::filesystem::path& file, const struct stat& facts) {
   if ((facts.st_mode & 0222) == 0) return Failed(EACCES);
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || Failed();
 }
 
-// NAME.PID.tmp beside the file, with NAME cut where the whole would be longer than a file name may be.
-std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
-  const std::string ending = "." + std::to_string(getpid()) + ".tmp";
+// Renaming needs only the folder, so it would replace a device, a protected file or another user's file just as well.
+// A missing file may be made; a file that cannot be looked up, as behind a loop of links, may not.
+bool MayReplace(const std::filesystem::path& file) {
+  struct stat facts {};
+  if (stat(file.c_str(), &facts) != 0) return errno == ENOENT || Failed();
+  if (!S_ISREG(facts.st_mode)) return Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
+  return Writable(file, facts);
+}
+
+// How many names beside the first are tried for the temporary file, where files that are not this run's have them.
+constexpr int kOtherTemporaryNames = 99;
+
+// NAME.PID.tmp beside the file, and for the `other`-th name beside it NAME.PIDother.tmp, with NAME cut where the whole
+// would be longer than a file name may be.
+std::filesystem::path TemporaryFor(const std::filesystem::path& file, int other) {
+  const std::string ending = "." + std::to_string(getpid()) + (other > 0 ? std::to_string(other) : "") + ".tmp";
   std::string name = file.filename().native();
   name.resize(std::min(name.size(), NAME_MAX - ending.size()));
   return file.parent_path() / (name + ending);
 }
 
-// Makes the temporary file and locks it for as long as it is open, so that whoever clears the copies that killed runs
-// left can tell it from theirs. Where such a one took it away before it was locked, it is made again. Without locks,
-// as on some network file systems, it is written all the same.
-int CreateLocked(const std::filesystem::path& file) {
-  for (;;) {
+// Makes the temporary file under the first of its names that is free, and locks it for as long as it is open, so that
+// whoever clears the copies that killed runs left can tell it from theirs. A file that has the name already is not
+// this run's, so it stays. Where such a clearer took the new file away before it was locked, it is made again. Without
+// locks, as on some network file systems, it is written all the same.
+int CreateLocked(const std::filesystem::path& target, std::filesystem::path& file) {
+  for (int other = 0; other <= kOtherTemporaryNames;) {
+    file = TemporaryFor(target, other);
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno == EEXIST) {
+      ++other;
+      continue;
+    }
     if (descriptor < 0) return descriptor;
     while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
     }
     if (struct stat facts{}; fstat(descriptor, &facts) != 0 || facts.st_nlink > 0) return descriptor;
     close(descriptor);
   }
+  errno = EEXIST;
+  return -1;
 }
 
 // Of a file that was opened to be read.
@@ -103,10 +120,20 @@ bool IsRegular(int descriptor, struct stat& facts) {
   return S_ISREG(facts.st_mode) || Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
 }
 
+// The file that the name stands for, through its links. A link to nothing stands for the file that it names, which is
+// then made, as the shell's `>` would. Where the links loop, the name itself, which then cannot be looked up.
 std::filesystem::path BehindLinks(const std::filesystem::path& file) {
   std::error_code missing;
-  const std::filesystem::path target = std::filesystem::canonical(file, missing);
-  return missing ? file : target;
+  if (std::filesystem::path target = std::filesystem::canonical(file, missing); !missing) return target;
+  std::filesystem::path behind = file;
+  // As many as the system follows in one name.
+  for (int links = 0; links < 40; ++links) {
+    std::error_code notALink;
+    const std::filesystem::path named = std::filesystem::read_symlink(behind, notALink);
+    if (notALink) return behind;
+    behind = named.is_absolute() ? named : behind.parent_path() / named;
+  }
+  return file;
 }
 
 }  // namespace
@@ -127,12 +154,16 @@ Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& 
   return Transfer(read, descriptor, bytes.data(), bytes.size()) ? Gzad::eOk : Gzad::eFileAccess;
 }
 
-FileReplacement::FileReplacement(const std::filesystem::path& file)
-    : target_(BehindLinks(file)), temporary_(TemporaryFor(target_)) {
+bool MayWrite(const std::filesystem::path& file) {
+  ClearReason();
+  struct stat facts {};
+  return (stat(file.c_str(), &facts) == 0 || Failed()) && Writable(file, facts);
+}
+
+FileReplacement::FileReplacement(const std::filesystem::path& file) : target_(BehindLinks(file)) {
   ClearReason();
   if (!Holds(MayReplace(target_) && Allowed())) return;
-  unlink(temporary_.c_str());
-  descriptor_ = CreateLocked(temporary_);
+  descriptor_ = CreateLocked(target_, temporary_);
   sound_ = Holds(descriptor_ >= 0 || Failed());
   // The new file is made under the umask, which would narrow or widen the old one's mode.
   if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) {
@@ -140,9 +171,12 @@ FileReplacement::FileReplacement(const std::filesystem::path& file)
   }
 }
 
+// Only the temporary file that this replacement made, and while it still holds it: once it is closed, the name may be
+// another's.
 FileReplacement::~FileReplacement() {
-  if (descriptor_ >= 0) close(descriptor_);
+  if (descriptor_ < 0) return;
   unlink(temporary_.c_str());
+  close(descriptor_);
 }
 
 void FileReplacement::WriteAt(std::size_t offset, std::string_view bytes) {

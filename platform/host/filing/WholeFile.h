@@ -16,10 +16,15 @@ namespace stand_in {
 GZ_API Gzad::ErrorStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes,
                                        std::size_t most = std::string::npos);
 
+// Whether this user may write the file, as a replacement asks: a file without a write bit is protected from root too.
+GZ_API bool MayWrite(const std::filesystem::path& file);
+
 // Writes a temporary file beside the target, NAME.PID.tmp with NAME cut to fit, then syncs and renames it: whatever
-// happens, the file is the old or the new, with the old one's mode. A link is followed. What the user may not write, or
-// is no regular file, is refused. The temporary file is locked while it exists, so that a copy that a killed run left
-// can be told from one that is being written.
+// happens, the file is the old or the new, with the old one's mode. Where a file that this run did not make has that
+// name, it stays, and the temporary file takes the first free name of the form NAME.PIDN.tmp, N a number from 1. Links
+// are followed, a link to nothing to the file that it names, which is made. What the user may not write, or is no
+// regular file, is refused. The temporary file is locked while it exists, so that a copy that a killed run left can be
+// told from one that is being written.
 //
 // It is one call on whole files, which begins as it is made and ends with Commit: the steps between keep the reason
 // of the first that failed, and Commit gives it.
