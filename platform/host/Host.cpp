@@ -59,10 +59,10 @@ using Segment = ElfW(Phdr);
 using Entry = ElfW(Dyn);
 
 // The name that the file gives itself in its dynamic segment, from the string table that a loaded segment holds, as
-// the loader reads it; empty when it gives none.
-std::string Soname(const auto& read, const std::vector<Segment>& segments) {
+// the loader reads it; empty when it gives none, or when the file, of `size` bytes, does not hold that segment.
+std::string Soname(const auto& read, const std::vector<Segment>& segments, std::uint64_t size) {
   const auto dynamic = std::ranges::find(segments, PT_DYNAMIC, &Segment::p_type);
-  if (dynamic == segments.end()) return {};
+  if (dynamic == segments.end() || dynamic->p_offset > size || dynamic->p_filesz > size - dynamic->p_offset) return {};
   std::vector<Entry> entries(dynamic->p_filesz / sizeof(Entry));
   if (!read(entries.data(), entries.size() * sizeof(Entry), dynamic->p_offset)) return {};
   std::uint64_t table = 0;
@@ -124,7 +124,7 @@ std::string LoaderFault(const std::filesystem::path& file, std::string& soname) 
       return kCutShort;
     }
   }
-  soname = Soname(read, segments);
+  soname = Soname(read, segments, size);
   return {};
 }
 
