@@ -1,3 +1,5 @@
+#include <elf.h>
+#include <link.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <map>
@@ -507,6 +510,24 @@ std::string WithName(const std::string& file, const std::string& name, const std
   return bytes;
 }
 
+// A copy of a file of the build whose dynamic segment is said to be far larger than any file.
+std::string WithHugeDynamicSegment(const std::string& file) {
+  std::string bytes = Contents(fs::path(EKAD_BIN_DIR) / file);
+  ElfW(Ehdr) header{};
+  std::memcpy(&header, bytes.data(), sizeof header);
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    char* at = bytes.data() + header.e_phoff + i * sizeof(ElfW(Phdr));
+    ElfW(Phdr) segment{};
+    std::memcpy(&segment, at, sizeof segment);
+    if (segment.p_type != PT_DYNAMIC) continue;
+    segment.p_filesz = 0xffff'ffff'fff0;
+    std::memcpy(at, &segment, sizeof segment);
+    return bytes;
+  }
+  ADD_FAILURE() << file << " has no dynamic segment";
+  return bytes;
+}
+
 TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
   // Another library in the place of a module, whose soname is its own.
   Substitute("XEVRKemDbEdit.kem", "TestNoEntry.kem");
@@ -530,6 +551,9 @@ TEST_F(HostProgram, ABadModuleIsOneLineThatNamesIt) {
     std::string line = "modules/" + module;
     faults.push_back({module, WithName(module, module, "_"), line.append(": its soname is not ").append(module)});
   }
+  // A dynamic segment that gives more bytes than the file holds gives no soname either.
+  faults.push_back({"libXEVTOpt.so", WithHugeDynamicSegment("libXEVTOpt.so"),
+                    "modules/libXEVTOpt.so: its soname is not libXEVTOpt.so"});
   for (const auto& row : faults) {
     Substitute(row.module);
     if (!row.bytes.empty()) std::ofstream(Scratch() / "modules" / row.module) << row.bytes;
