@@ -70,14 +70,17 @@ int main(int argc, char** argv) {
   if (library.empty()) return Fail(std::string(EKAD_STAND_IN) + ": not loaded, so the program's library is not found");
   const CommandLine given = Read(argc, argv);
   const fs::path folder = given.modules.empty() ? library.parent_path() : given.modules;
-  std::string fault = stand_in::CheckModulesIn(library.parent_path(), {kProgram});
+  // The file that the check found, in the letter case that it has, is the one loaded.
+  const stand_in::ModuleFile checked = stand_in::CheckModuleFile(library);
+  std::string fault;
+  if (!checked.fault.empty()) fault = (checked.path.empty() ? kProgram : checked.path.string()) + ": " + checked.fault;
   if (fault.empty()) fault = stand_in::LoadModulesFrom(folder, {EKAD_MODULES});
   // The sample gives a command of the example's, which must be whole before it does any work.
   if (fault.empty() && given.subcommand == "sample") fault = stand_in::CheckModulesIn(folder, {EKAD_EXAMPLE_FILES});
   if (!fault.empty()) return Fail(fault);
-  void* program = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* program = dlopen(checked.path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!program) return Fail(dlerror());
   auto* start = reinterpret_cast<int (*)(int, char**)>(stand_in::FindOwnSymbol(program, kStart));
-  if (!start) return Fail(library.string() + ": the program's library has no " + kStart);
+  if (!start) return Fail(checked.path.string() + ": the program's library has no " + kStart);
   return start(argc, argv);
 }

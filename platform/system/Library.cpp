@@ -37,11 +37,11 @@ HMODULE LoadLibraryW(const wchar_t* file) {
   probes::Trace("LoadLibrary", file);
   if (!file) return nullptr;
   const std::filesystem::path name = stand_in::NativePath(file);
-  const std::filesystem::path path = stand_in::FindLibraryFile(name);
-  if (path.empty()) return Failed(name.string() + ": " + stand_in::CheckModuleFile(name).fault);
-  if (const std::string fault = stand_in::CheckModuleFile(path).fault; !fault.empty())
-    return Failed(path.string() + ": " + fault);
-  const auto library = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+  const std::filesystem::path found = stand_in::FindLibraryFile(name);
+  // Where nothing is found, the check says what the module folder holds by that name.
+  const stand_in::ModuleFile checked = stand_in::CheckModuleFile(found.empty() ? name : found);
+  if (!checked.fault.empty()) return Failed((found.empty() ? name : found).string() + ": " + checked.fault);
+  const auto library = static_cast<HMODULE>(dlopen(checked.path.c_str(), RTLD_NOW | RTLD_LOCAL));
   // The loader's words begin with the file's path.
   if (!library) return Failed(dlerror());
   ++loads[library];

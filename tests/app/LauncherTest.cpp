@@ -93,6 +93,12 @@ TEST_F(Launcher, AProgramLibraryThatIsMissingOrBadIsOneLine) {
     EXPECT_EQ(error_, "ekad-host: " + row.line + "\n");
     EXPECT_EQ(out_, "");
   }
+
+  // Found in any letter case, as a module is, and loaded as it was found.
+  fs::remove(library);
+  fs::copy_file(fs::path(EKAD_BIN_DIR) / "ekad-host.so", Scratch() / "tree/EKAD-HOST.SO");
+  EXPECT_EQ(Run("--version", "stdout", program.string()), 0) << error_;
+  EXPECT_THAT(out_, HasSubstr("ekad-host "));
 }
 
 // Without --modules, the modules come from the program's own folder, which must hold them whole all the same.
