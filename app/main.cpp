@@ -162,7 +162,8 @@ extern "C" [[gnu::visibility("default")]] int EkadHostMain(int argc, char** argv
       ->check(kNotEmpty);
   program.require_subcommand(0, 1);
 
-  // Made before the host, so let go only once the host has closed the registry in it.
+  // Declared before the host, so the sample's folder, taken once the work begins, is let go only after the host has
+  // closed the registry in it.
   std::optional<SampleFolder> sampleFolder;
   Work work;
   AddSample(program, work, sampleFolder);
