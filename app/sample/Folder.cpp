@@ -159,10 +159,15 @@ SampleFolder::SampleFolder(const std::filesystem::path& folder) {
   try {
     RequireWritable(folder);
     RemoveLeftovers(folder);
+    // A link made once the folder is checked is not followed either.
+    if (!stand_in::FollowNoLinksIn(folder)) throw Failure(folder.string() + ": " + stand_in::ErrorText(errno));
   } catch (...) {
     close(lock_);
     throw;
   }
 }
 
-SampleFolder::~SampleFolder() { close(lock_); }
+SampleFolder::~SampleFolder() {
+  stand_in::FollowNoLinksIn({});
+  close(lock_);
+}

@@ -10,11 +10,12 @@ class SampleFolder {
   // Makes the folder when it is missing, and removes those temporary copies from it that no run is writing. Throws
   // Failure before anything is written when the folder's name is no UTF-8, when a file of the sample's names or its
   // lock there is a link, when it holds a file of the sample's names but no lock, when another run holds it, or when
-  // it holds a file of the sample's names that the user may not write; and when a copy cannot be removed.
+  // it holds a file of the sample's names that the user may not write; and when a copy cannot be removed. While it is
+  // held, the process's writes there follow no link (stand_in::FollowNoLinksIn), so that one made later fails them.
   explicit SampleFolder(const std::filesystem::path& folder);
   SampleFolder(const SampleFolder&) = delete;
   SampleFolder& operator=(const SampleFolder&) = delete;
-  // Lets the next run have the folder.
+  // Lets the next run have the folder, and links there be followed again.
   ~SampleFolder();
 
   // The files that the sample writes there, besides its lock.

@@ -12,6 +12,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/Reason.h"
+#include "platform/host/filing/WholeFile.h"
 
 namespace stand_in {
 namespace {
@@ -60,6 +61,7 @@ void KeepReasonOf(sqlite3* connection) {
   const int code = sqlite3_errcode(connection) & 0xff;
   int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(connection) : 0;
   if (code == SQLITE_FULL) error = ENOSPC;
+  if (sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK) error = ELOOP;
   if (error != 0) {
     KeepReason(error);
   } else {
@@ -122,9 +124,18 @@ bool RegistryFile::Open(bool create) {
   std::error_code ignored;
   if (create) std::filesystem::create_directories(file.parent_path(), ignored);
 
+  // SQLite opens the files beside it without following links, but follows them to the registry's own, unless told
+  // not to: then it refuses a link anywhere in the name, so the folder is named without the links that lead to it.
+  const bool followLinks = !FollowsNoLinks(file);
+  std::filesystem::path opened = file;
+  if (!followLinks) {
+    if (std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), ignored); !ignored)
+      opened = folder / file.filename();
+  }
   sqlite3* connection = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+  const int flags =
+      SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | (followLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
+  const int code = sqlite3_open_v2(opened.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   if (code != SQLITE_OK) return create ? CreationFault(file) : SystemFault();
   if (sqlite3_db_readonly(connection, "main") != 0) return Fault("it is read-only");

@@ -1,12 +1,14 @@
 #include "System/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "platform/host/filing/WholeFile.h"
 #include "platform/system/NativePath.h"
 #include "platform/system/TextFileFailure.h"
 
@@ -23,6 +25,13 @@ FileError Failed() {
   return FileError(std::strerror(error));
 }
 
+// Where the host follows no link, a link of the file's name is not followed, so that changing or opening it fails.
+int LinkFlags(const fs::path& file, int followNone) { return stand_in::FollowsNoLinks(file) ? followNone : 0; }
+
+int OpenToAppend(const fs::path& file) {
+  return open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | LinkFlags(file, O_NOFOLLOW));
+}
+
 }  // namespace
 
 bool FileExists(std::wstring_view path) {
@@ -31,13 +40,14 @@ bool FileExists(std::wstring_view path) {
 }
 
 bool MakeFileWritable(std::wstring_view path) {
-  std::error_code error;
-  fs::permissions(stand_in::NativePath(path), fs::perms::owner_write, fs::perm_options::add, error);
-  return !error;
+  const fs::path file = stand_in::NativePath(path);
+  const int flags = LinkFlags(file, AT_SYMLINK_NOFOLLOW);
+  struct stat facts {};
+  return fstatat(AT_FDCWD, file.c_str(), &facts, flags) == 0 &&
+         fchmodat(AT_FDCWD, file.c_str(), (facts.st_mode & 07777) | S_IWUSR, flags) == 0;
 }
 
-TextFile::TextFile(std::wstring_view path)
-    : descriptor_(open(stand_in::NativePath(path).c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) {
+TextFile::TextFile(std::wstring_view path) : descriptor_(OpenToAppend(stand_in::NativePath(path))) {
   if (descriptor_ < 0) throw Failed();
 }
 

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "EkCommon/ClassRegistration.h"
+#include "app/sample/Folder.h"
 #include "tests/app/HostProgram.h"
 #include "tests/support/ChildProcess.h"
 
@@ -285,6 +286,21 @@ TEST_F(HostProgram, TheSampleRefusesALinkOfItsNamesInItsFolderBeforeWritingAnyth
       EXPECT_FALSE(fs::exists(Scratch() / "nothing.txt"));
     }
   }
+}
+
+// A link of the sample's names made once the folder is checked is not followed either, while a run holds the folder.
+TEST_F(HostProgram, TheSampleFollowsNoLinkMadeInItsFolderWhileItHoldsIt) {
+  std::ofstream(Scratch() / "precious.txt") << "precious";
+  {
+    const SampleFolder held(Scratch() / "a");
+    for (const char* name : {SampleFolder::kLog, SampleFolder::kDrawing, SampleFolder::kPicture}) {
+      fs::create_symlink("../precious.txt", Scratch() / "a" / name);
+      EXPECT_EQ(stand_in::ReplaceWholeFile(Scratch() / "a" / name, "new"), Gzad::eFileAccess) << name;
+    }
+  }
+  EXPECT_EQ(Contents(Scratch() / "precious.txt"), "precious");
+  ASSERT_EQ(stand_in::ReplaceWholeFile(Scratch() / "a/sample.svg", "new"), Gzad::eOk) << "once the folder is let go";
+  EXPECT_EQ(Contents(Scratch() / "precious.txt"), "new");
 }
 
 // Closing the registry removes its log of changes by name. A run that waits for the folder, as the competitor here

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -71,11 +72,25 @@ bool Writable(const std::filesystem::path& file, const struct stat& facts) {
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || Failed();
 }
 
+// The folder of FollowNoLinksIn.
+struct LinkFreeFolder {
+  dev_t device = 0;
+  ino_t number = 0;
+};
+std::optional<LinkFreeFolder> linkFree;
+
+// The file through its links, or else its name itself.
+int LookUp(const std::filesystem::path& file, bool followLinks, struct stat& facts) {
+  return followLinks ? stat(file.c_str(), &facts) : lstat(file.c_str(), &facts);
+}
+
 // Renaming needs only the folder, so it would replace a device, a protected file or another user's file just as well.
-// A missing file may be made; a file that cannot be looked up, as behind a loop of links, may not.
-bool MayReplace(const std::filesystem::path& file) {
+// A missing file may be made; a file that cannot be looked up, as behind a loop of links, may not, nor a link that is
+// not to be followed.
+bool MayReplace(const std::filesystem::path& file, bool followLinks) {
   struct stat facts {};
-  if (stat(file.c_str(), &facts) != 0) return errno == ENOENT || Failed();
+  if (LookUp(file, followLinks, facts) != 0) return errno == ENOENT || Failed();
+  if (S_ISLNK(facts.st_mode)) return Failed(ELOOP);
   if (!S_ISREG(facts.st_mode)) return Failed(S_ISDIR(facts.st_mode) ? EISDIR : kNotARegularFile);
   return Writable(file, facts);
 }
@@ -160,13 +175,15 @@ bool MayWrite(const std::filesystem::path& file) {
   return (stat(file.c_str(), &facts) == 0 || Failed()) && Writable(file, facts);
 }
 
-FileReplacement::FileReplacement(const std::filesystem::path& file) : target_(BehindLinks(file)) {
+FileReplacement::FileReplacement(const std::filesystem::path& file) {
+  const bool followLinks = !FollowsNoLinks(file);
+  target_ = followLinks ? BehindLinks(file) : file;
   ClearReason();
-  if (!Holds(MayReplace(target_) && Allowed())) return;
+  if (!Holds(MayReplace(target_, followLinks) && Allowed())) return;
   descriptor_ = CreateLocked(target_, temporary_);
   sound_ = Holds(descriptor_ >= 0 || Failed());
   // The new file is made under the umask, which would narrow or widen the old one's mode.
-  if (struct stat old{}; sound_ && stat(target_.c_str(), &old) == 0) {
+  if (struct stat old{}; sound_ && LookUp(target_, followLinks, old) == 0) {
     sound_ = Holds(fchmod(descriptor_, old.st_mode & 0777) == 0 || Failed());
   }
 }
@@ -208,6 +225,21 @@ Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::strin
   FileReplacement replacement(file);
   replacement.WriteAt(0, bytes);
   return replacement.Commit();
+}
+
+bool FollowNoLinksIn(const std::filesystem::path& folder) {
+  linkFree.reset();
+  struct stat facts {};
+  if (folder.empty()) return true;
+  if (stat(folder.c_str(), &facts) != 0) return false;
+  linkFree = LinkFreeFolder{facts.st_dev, facts.st_ino};
+  return true;
+}
+
+bool FollowsNoLinks(const std::filesystem::path& file) {
+  struct stat facts {};
+  return linkFree && stat(file.has_parent_path() ? file.parent_path().c_str() : ".", &facts) == 0 &&
+         facts.st_dev == linkFree->device && facts.st_ino == linkFree->number;
 }
 
 }  // namespace stand_in

@@ -22,9 +22,10 @@ GZ_API bool MayWrite(const std::filesystem::path& file);
 // Writes a temporary file beside the target, NAME.PID.tmp with NAME cut to fit, then syncs and renames it: whatever
 // happens, the file is the old or the new, with the old one's mode. Where a file that this run did not make has that
 // name, it stays, and the temporary file takes the first free name of the form NAME.PIDN.tmp, N a number from 1. Links
-// are followed, a link to nothing to the file that it names, which is made. What the user may not write, or is no
-// regular file, is refused. The temporary file is locked while it exists, so that a copy that a killed run left can be
-// told from one that is being written.
+// are followed, a link to nothing to the file that it names, which is made; but in the folder of FollowNoLinksIn a name
+// that is a link is refused as a loop of links is, and the name itself is what is renamed over. What the user may not
+// write, or is no regular file, is refused. The temporary file is locked while it exists, so that a copy that a killed
+// run left can be told from one that is being written.
 //
 // It is one call on whole files, which begins as it is made and ends with Commit: the steps between keep the reason
 // of the first that failed, and Commit gives it.
@@ -54,5 +55,13 @@ class GZ_API FileReplacement {
 
 // The same in one step.
 GZ_API Gzad::ErrorStatus ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes `folder` the one in which the process's writes follow no link of a file's own name: replacements, the
+// registry's file and those that SQLite keeps beside it, and appended text files. For a folder in which another user
+// may make links, for as long as the process writes there. One folder at a time, which an empty path clears; it is
+// told by its device and number, whatever name a file gives it. False, and no folder, when it cannot be looked up.
+GZ_API bool FollowNoLinksIn(const std::filesystem::path& folder);
+// Whether the file is in that folder.
+GZ_API bool FollowsNoLinks(const std::filesystem::path& file);
 
 }  // namespace stand_in

@@ -5,6 +5,7 @@
 #include "Tessary/GzEdCommandStack.h"
 #include "XEVTAppCore/XevtLogUtl.h"
 #include "XEVTAppSet/XEVTConfig.h"
+#include "platform/host/filing/WholeFile.h"
 #include "tests/_Xevt/XEVTAppCore/AppCoreTest.h"
 
 namespace {
@@ -107,6 +108,32 @@ TEST_F(ActionLog, TheExampleCommandPrintsAndLogs) {
   EXPECT_EQ(Printed(), "Entities in the model space: 0\n");
   EXPECT_THAT(Lines(), ElementsAre(kRule, kStartLine, kRule, "START : CountEntities\n",
                                    "  Entities in the model space: 0\n", EndLine("END   : CountEntities")));
+}
+
+// Where the host follows no link, the log follows none either: a link in its place leaves the file that it names as
+// it was, its mode too, and each line is reported. A link of another folder's log is followed.
+TEST_F(ActionLog, WhereTheHostFollowsNoLinkALinkInPlaceOfTheFileIsNotFollowed) {
+  for (const bool followed : {false, true}) {
+    SCOPED_TRACE(followed ? "the host follows no link in another folder" : "the host follows no link here");
+    const fs::path other = Scratch() / (followed ? "followed" : "kept");
+    std::ofstream(other) << "other\n";
+    fs::permissions(other, fs::perms::owner_read);
+    fs::remove(file_);
+    fs::create_symlink(other.filename(), file_);
+    fs::create_directory(Scratch() / "elsewhere");
+    ASSERT_TRUE(stand_in::FollowNoLinksIn(followed ? Scratch() / "elsewhere" : Scratch()));
+    log_.Init();
+    log_.WriteLn(L"line");
+    stand_in::FollowNoLinksIn({});
+
+    EXPECT_EQ(fs::status(other).permissions(),
+              followed ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_read);
+    EXPECT_EQ(Printed(), followed ? "" : "Log error \nLog error \nLog error \nLog error \n");
+    std::string contents;
+    ASSERT_EQ(stand_in::ReadWholeFile(other, contents), Gzad::eOk);
+    EXPECT_EQ(contents.ends_with("line\n"), followed) << contents;
+    EXPECT_TRUE(contents.starts_with("other\n"));
+  }
 }
 
 }  // namespace

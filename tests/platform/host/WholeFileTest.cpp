@@ -221,4 +221,40 @@ TEST_F(WholeFile, AReplacementFollowsLinksAlsoToNothingAndRefusesALoop) {
   }
 }
 
+// In the folder that follows no links, a name that is a link is refused whatever it names, and stays as it is; a file
+// there is replaced, and a link of another folder followed. Once the folder is cleared, links there are followed.
+TEST_F(WholeFile, InTheFolderThatFollowsNoLinksALinkIsRefusedAndStays) {
+  const std::filesystem::path folder = Scratch() / "folder";
+  const struct {
+    const char* name;
+    const char* given;
+    bool linkFree;  // Whether the folder follows no links.
+    int error;      // None where "file" takes the new bytes.
+  } cases[] = {
+      {"a file", "file", true, 0},
+      {"a link to a file", "link", true, ELOOP},
+      {"a link to nothing", "none", true, ELOOP},
+      {"a link of another folder", "in/link", true, 0},
+      {"a link once the folder is cleared", "link", false, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "in");
+    std::ofstream(folder / "file") << "old";
+    std::filesystem::create_symlink("file", folder / "link");
+    std::filesystem::create_symlink("nothing", folder / "none");
+    std::filesystem::create_symlink("../file", folder / "in/link");
+    ASSERT_TRUE(stand_in::FollowNoLinksIn(row.linkFree ? folder : ""));
+
+    EXPECT_EQ(stand_in::ReplaceWholeFile(folder / row.given, "new") == Gzad::eOk, row.error == 0);
+    stand_in::FollowNoLinksIn({});
+    EXPECT_EQ(stand_in::LastReason().error, row.error);
+    EXPECT_EQ(Contents(folder / "file"), row.error == 0 ? "new" : "old");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"file", "in", "in/link", "link", "none"}));
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "link"), "file");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "none"), "nothing");
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "EkCommon/RegistryKey.h"
 #include "platform/host/Reason.h"
+#include "platform/host/filing/WholeFile.h"
 #include "platform/system/RegistryFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
@@ -207,6 +208,43 @@ TEST_F(Registry, SaysThatTheDiskIsFull) {
     EXPECT_EQ(stand_in::LastReason().words, "no space left on device");
   });
   EXPECT_TRUE(child.Succeeded());
+}
+
+// Where the host follows no link, none is followed to the registry's file: a link in its place is refused, and what it
+// names is not made. Links of the folders that lead to it are followed, and elsewhere a link of the file too.
+TEST_F(Registry, WhereTheHostFollowsNoLinkNoneIsFollowedToTheFile) {
+  const std::filesystem::path given = File();
+  const std::filesystem::path outside = Scratch() / "outside.db";
+  std::filesystem::create_directory(Scratch() / "real");
+  std::filesystem::create_directory_symlink("real", Scratch() / "via");
+  const struct {
+    const char* name;
+    const char* registry;
+    const char* linkFree;  // The folder that follows no links.
+    bool link;             // Whether the registry's name links to `outside`.
+    int error;
+  } cases[] = {
+      {"a link in the folder", "real/registry.db", "real", true, ELOOP},
+      {"a file in the folder, named through a link", "via/registry.db", "real", false, 0},
+      {"a link where the host follows links", "real/registry.db", ".", true, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    for (const char* ending : {"", "-wal", "-shm"})
+      std::filesystem::remove(Scratch() / ("real/registry.db" + std::string(ending)));
+    std::filesystem::remove(outside);
+    if (row.link) std::filesystem::create_symlink("../outside.db", Scratch() / "real/registry.db");
+    setenv("EKAD_REGISTRY", (Scratch() / row.registry).c_str(), /*replace=*/1);
+    ASSERT_TRUE(stand_in::FollowNoLinksIn(Scratch() / row.linkFree));
+
+    EXPECT_EQ(static_cast<bool>(CreateKey(HKEY_CURRENT_USER, L"A")), row.error == 0);
+    EXPECT_EQ(stand_in::LastReason().error, row.error);
+    stand_in::CloseRegistryFile();
+    stand_in::FollowNoLinksIn({});
+    EXPECT_EQ(std::filesystem::exists(outside), row.link && row.error == 0);
+    EXPECT_EQ(std::filesystem::is_symlink(Scratch() / "real/registry.db"), row.link);
+  }
+  setenv("EKAD_REGISTRY", given.c_str(), /*replace=*/1);
 }
 
 }  // namespace
