@@ -201,6 +201,14 @@ TEST_F(Modules, AModuleFileIsWholeUpToTheEndOfItsLastLoadedSegment) {
   EXPECT_NE(ek_class::Find(L"TestNote"), nullptr);
 }
 
+// The stand-in's own library stands in for a module here: it is in the process, loaded from the module folder.
+TEST_F(Modules, AModuleInTheProcessFromAnotherFolderIsNamed) {
+  const std::filesystem::path& folder = stand_in::ModuleFolder();
+  EXPECT_EQ(stand_in::ModulesOnceFrom(folder, {"libTessary.so", "NotLoaded.kem"}), "");
+  EXPECT_EQ(stand_in::ModulesOnceFrom(Scratch(), {"LIBTESSARY.SO"}),
+            "LIBTESSARY.SO: loaded from " + folder.string() + ", not from " + Scratch().string());
+}
+
 TEST_F(Modules, ACommandLibraryCutShortIsNotLoaded) {
   std::ifstream whole(stand_in::ModuleFolder() / "ExampleCommands.so", std::ios::binary);
   const std::string library{std::istreambuf_iterator<char>(whole), {}};
