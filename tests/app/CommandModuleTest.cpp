@@ -1,6 +1,3 @@
-#include <elf.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -8,6 +5,7 @@
 #include <optional>
 
 #include "tests/app/HostProgram.h"
+#include "tests/support/ModuleFiles.h"
 
 namespace {
 
@@ -92,18 +90,8 @@ TEST_F(CommandModule, AFailureIsOneLineThatNamesTheModuleOrTheCommand) {
   for (const int length : {1'000, 5'000, 20'000, 200'000, 2'000'000}) {
     std::ofstream(Scratch() / ("cut" + std::to_string(length) + ".kem"), std::ios::binary) << module.substr(0, length);
   }
-  // The ELF header of another processor: its machine, its class, its byte order.
-  const struct {
-    const char* name;
-    std::size_t at;
-    char flip;
-  } foreign[] = {{"machine", offsetof(ElfW(Ehdr), e_machine), 0x40},
-                 {"class", EI_CLASS, ELFCLASS32 ^ ELFCLASS64},
-                 {"order", EI_DATA, ELFDATA2LSB ^ ELFDATA2MSB}};
-  for (const auto& [name, at, flip] : foreign) {
-    std::string bytes = module;
-    bytes[at] ^= flip;
-    std::ofstream(Scratch() / (name + std::string(".kem")), std::ios::binary) << bytes;
+  for (const auto& [name, bytes] : ForOtherProcessors(module)) {
+    std::ofstream(Scratch() / (name + ".kem"), std::ios::binary) << bytes;
   }
   fs::create_directory(Scratch() / "folder.kem");
   fs::create_symlink("nowhere.kem", Scratch() / "dangling.kem");

@@ -15,6 +15,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/KpfStream.h"
+#include "tests/support/ModuleFiles.h"
 
 namespace {
 
@@ -125,18 +126,8 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
   }
   std::ofstream(folder / "Whole.kem", std::ios::binary) << module;
   std::ofstream(folder / "Notes.kem") << "A text file of notes, named as a module is.\n";
-  // The ELF header of another processor.
-  const struct {
-    const char* name;
-    std::size_t at;
-    char flip;
-  } headers[] = {{"Machine.kem", offsetof(ElfW(Ehdr), e_machine), 0x40},
-                 {"Class.kem", EI_CLASS, ELFCLASS32 ^ ELFCLASS64},
-                 {"Order.kem", EI_DATA, ELFDATA2LSB ^ ELFDATA2MSB}};
-  for (const auto& [name, at, flip] : headers) {
-    std::string bytes = module;
-    bytes[at] ^= flip;
-    std::ofstream(folder / name, std::ios::binary) << bytes;
+  for (const auto& [name, bytes] : ForOtherProcessors(module)) {
+    std::ofstream(folder / (name + ".kem"), std::ios::binary) << bytes;
   }
   fs::create_directory(folder / "Folder.kem");
   fs::create_symlink(folder / "Gone.kem", folder / "Dangling.kem");
@@ -158,9 +149,9 @@ TEST_F(Modules, OnlyAWholeModuleFileMayGoToTheLoader) {
       {folder / "Cut20000.kem", "cut short"},
       {folder / "Cut1000000.kem", "cut short"},
       {folder / "Notes.kem", "not a module"},
-      {folder / "Machine.kem", "built for another processor"},
-      {folder / "Class.kem", "built for another processor"},
-      {folder / "Order.kem", "built for another processor"},
+      {folder / "machine.kem", "built for another processor"},
+      {folder / "class.kem", "built for another processor"},
+      {folder / "order.kem", "built for another processor"},
       {folder / "Folder.kem", "is a directory"},
       {folder / "Dangling.kem", "a link to nothing"},
       {"/dev/zero", "not a regular file"},
