@@ -95,6 +95,20 @@ class HostProgram : public HostTest {
     return std::system(command.c_str()) == 0;
   }
 
+  // The unprivileged user of BecomePlainUser.
+  static constexpr uid_t kPlainUser = 65534;
+
+  // Has the program run from here on as kPlainUser, which only root may have it do, in a scratch folder that any user
+  // may write into. Empty when it does; else why not, for the test to skip with.
+  std::string BecomePlainUser() {
+    if (geteuid() != 0) return "runs only as root, which can run the program as another user";
+    std::filesystem::permissions(Scratch(), std::filesystem::perms::all);
+    user_ = kPlainUser;
+    if (Run("--version") == 0) return {};
+    user_.reset();
+    return "user " + std::to_string(kPlainUser) + " cannot run the program here: " + error_;
+  }
+
   std::string out_, error_;
   // Said to the shell before the program starts.
   std::string limit_;

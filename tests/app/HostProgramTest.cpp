@@ -1,8 +1,6 @@
 #include <elf.h>
 #include <link.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include "app/sample/Folder.h"
 #include "tests/app/HostProgram.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SmallFileSystem.h"
 
 namespace {
 
@@ -162,21 +161,14 @@ TEST_F(HostProgram, AFullDiskIsOneLineThatNamesTheFileAndWhy) {
   EXPECT_FALSE(fs::exists(Scratch() / "picture.svg"));
 }
 
-// A file system of 1 MiB of its own, in a mount namespace of its own that ends with the process.
-bool MountSmallFileSystem(const fs::path& folder) {
-  fs::create_directory(folder);
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount("ekad-test", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
-}
-
 // With less and less room taken, the disk is full as the sample writes one file after another.
 TEST_F(HostProgram, OnAFullDiskTheSampleNamesEachFileThatItCannotWriteAndWhy) {
   const fs::path folder = Scratch() / "small";
-  if (!ChildProcess([&] { return MountSmallFileSystem(folder); }).Succeeded()) {
+  if (!ChildProcess([&] { return MountSmallFileSystem(folder, "1m"); }).Succeeded()) {
     GTEST_SKIP() << "this machine lets no test mount a file system";
   }
   ChildProcess child = ChildProcess::Checking([&] {
-    ASSERT_TRUE(MountSmallFileSystem(folder));
+    ASSERT_TRUE(MountSmallFileSystem(folder, "1m"));
     std::set<std::string> named;
     constexpr std::size_t kKiB = 1024;
     for (std::size_t taken = 1024 * kKiB; taken > 0; taken -= 32 * kKiB) {
@@ -384,14 +376,10 @@ TEST_F(HostProgram, SavesThroughALinkToNothingRefusesALoopAndLeavesWhatItDidNotM
 
 // As root, a program may write any file; so it runs here as a user that may not.
 TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMode) {
-  if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
-  constexpr uid_t kNobody = 65534;
+  if (const std::string why = BecomePlainUser(); !why.empty()) GTEST_SKIP() << why;
   // The user writes the program's output into the scratch folder, and saves into a folder of its own.
-  fs::permissions(Scratch(), fs::perms::all);
   fs::create_directory(Scratch() / "home");
-  ASSERT_EQ(chown((Scratch() / "home").c_str(), kNobody, kNobody), 0);
-  user_ = kNobody;
-  if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+  ASSERT_EQ(chown((Scratch() / "home").c_str(), kPlainUser, kPlainUser), 0);
 
   const struct {
     const char* name;
@@ -400,9 +388,9 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
     const char* line;  // None where the file is replaced.
   } cases[] = {
       {"home/others", 0, fs::perms(0644), "home/others: permission denied"},
-      {"home/protected", kNobody, fs::perms(0444), "home/protected: permission denied"},
-      {"home/private", kNobody, fs::perms(0600), nullptr},
-      {"home/shared", kNobody, fs::perms(0664), nullptr},
+      {"home/protected", kPlainUser, fs::perms(0444), "home/protected: permission denied"},
+      {"home/private", kPlainUser, fs::perms(0600), nullptr},
+      {"home/shared", kPlainUser, fs::perms(0664), nullptr},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -430,14 +418,12 @@ TEST_F(HostProgram, APlainUserReplacesOnlyAFileThatTheUserMayWriteAndKeepsItsMod
 // names them all before it writes anything. As root, a program may write any file that has a write bit; so it runs
 // here as a plain user, in a folder of that user's.
 TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBeforeWritingAnything) {
-  constexpr uid_t kNobody = 65534;
   const bool root = geteuid() == 0;
-  fs::permissions(Scratch(), fs::perms::all);
+  // Without root, the user's own files are tried as the test's user.
+  if (const std::string why = BecomePlainUser(); root && !why.empty()) GTEST_SKIP() << why;
   fs::create_directory(Scratch() / "home");
   if (root) {
-    ASSERT_EQ(chown((Scratch() / "home").c_str(), kNobody, kNobody), 0);
-    user_ = kNobody;
-    if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+    ASSERT_EQ(chown((Scratch() / "home").c_str(), kPlainUser, kPlainUser), 0);
   }
   ASSERT_EQ(Run("sample --out home", "/dev/null"), 0) << error_;
   const fs::path folder = Scratch() / "home";
@@ -474,7 +460,7 @@ TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBef
     for (const std::string& name : row.names) {
       std::ofstream(folder / name) << "another's";
       if (root) {
-        const uid_t owner = row.others ? 0 : kNobody;
+        const uid_t owner = row.others ? 0 : kPlainUser;
         ASSERT_EQ(chown((folder / name).c_str(), owner, owner), 0);
       }
       fs::permissions(folder / name, row.mode);
@@ -497,17 +483,13 @@ TEST_F(HostProgram, TheSampleRefusesEveryFileOfItsNamesThatTheUserMayNotWriteBef
 // As root, a program may write into any folder; so it runs here as a user that may not. The sample's lock is there,
 // so the first file that it makes is the registry.
 TEST_F(HostProgram, APlainUserIsToldWhyTheSampleCannotWriteIntoAReadOnlyFolder) {
-  if (geteuid() != 0) GTEST_SKIP() << "runs only as root, which can run the program as another user";
-  constexpr uid_t kNobody = 65534;
-  fs::permissions(Scratch(), fs::perms::all);
-  user_ = kNobody;
-  if (Run("--version") != 0) GTEST_SKIP() << "user " << kNobody << " cannot run the program here: " << error_;
+  if (const std::string why = BecomePlainUser(); !why.empty()) GTEST_SKIP() << why;
 
   const fs::path folder = Scratch() / "ro";
   fs::create_directory(folder);
   std::ofstream(folder / "sample.lock") << "";
   for (const fs::path& file : {folder, folder / "sample.lock"}) {
-    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(file.c_str(), kPlainUser, kPlainUser), 0);
   }
   fs::permissions(folder, fs::perms(0555));
   ExpectOneLine("sample --out ro", "ro/registry.db: cannot write the registry: permission denied");

@@ -1,5 +1,3 @@
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/RegistryContents.h"
+#include "tests/support/SmallFileSystem.h"
 
 namespace {
 
@@ -182,20 +181,13 @@ TEST_F(Registry, SaysWhyItCannotBeOpenedInTheSystemsWords) {
   }
 }
 
-// A small file system of its own, in a mount namespace of its own that ends with the process.
-bool MountSmallFileSystem(const std::filesystem::path& folder) {
-  std::filesystem::create_directory(folder);
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount("ekad-test", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-}
-
 TEST_F(Registry, SaysThatTheDiskIsFull) {
   const std::filesystem::path folder = Scratch() / "small";
-  if (!ChildProcess([&] { return MountSmallFileSystem(folder); }).Succeeded()) {
+  if (!ChildProcess([&] { return MountSmallFileSystem(folder, "256k"); }).Succeeded()) {
     GTEST_SKIP() << "this machine lets no test mount a file system";
   }
   ChildProcess child = ChildProcess::Checking([&] {
-    ASSERT_TRUE(MountSmallFileSystem(folder));
+    ASSERT_TRUE(MountSmallFileSystem(folder, "256k"));
     setenv("EKAD_REGISTRY", (folder / "registry.db").c_str(), 1);
     const RegistryKey key = CreateKey(HKEY_CURRENT_USER, L"A");
     ASSERT_TRUE(key) << stand_in::LastReason().words;
