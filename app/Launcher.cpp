@@ -7,7 +7,6 @@
 #include <link.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 
